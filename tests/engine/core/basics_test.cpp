@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/math.h"
+#include "engine/core/signal.h"
+#include "engine/core/type_name.h"
+
+namespace rimshot {
+namespace {
+
+TEST(Euler, TurnsAboutZThenXThenYAndReadsBack) {
+  EXPECT_LT(glm::distance(Euler({0, 90, 0}) * Vec3(0, 0, 1), Vec3(1, 0, 0)), 1e-5f);
+  EXPECT_LT(glm::distance(Euler({90, 90, 90}) * Vec3(1, 0, 0), Vec3(1, 0, 0)), 1e-5f);
+  for (Vec3 angles : {Vec3(0, 0, 310), Vec3(20, 200, 45), Vec3(300, 10, 181), Vec3(90, 30, 0)})
+    EXPECT_LT(glm::distance(EulerAngles(Euler(angles)), angles), 0.1f) << angles.x;
+}
+
+TEST(Ref, StaysNullWhenItsTargetsCellIsReused) {
+  auto first = std::make_unique<Object>();
+  const Ref<Object> ref = first.get();
+  first.reset();
+  const Object second;
+  EXPECT_FALSE(ref);
+  EXPECT_THROW(ref->Alive(), NullReference);
+}
+
+TEST(Signal, SurvivesChangesMadeByItsOwnSubscribers) {
+  Signal<> signal;
+  Object a, b;
+  auto c = std::make_unique<Object>();
+  std::string heard;
+  signal.Subscribe(a, [&] {
+    signal.Unsubscribe(a);
+    signal.Unsubscribe(b);
+    c.reset();
+    signal.Subscribe(b, [&] { heard += "late"; });
+    heard += "a ";
+  });
+  signal.Subscribe(b, [&] { heard += "b "; });
+  signal.Subscribe(*c, [&] { heard += "c "; });
+  signal.Emit();
+  signal.Emit();
+  EXPECT_EQ(heard, "a late");
+}
+
+enum class Gait { Walk, Run = 32 };
+
+TEST(EnumName, KnowsOnlyDeclaredValues) {
+  EXPECT_EQ(EnumName(Gait::Run), "Run");
+  EXPECT_EQ(EnumName(Gait{7}), "");
+  EXPECT_EQ(ParseEnum<Gait>("Walk"), Gait::Walk);
+  EXPECT_FALSE(ParseEnum<Gait>(""));
+}
+
+}  // namespace
+}  // namespace rimshot
