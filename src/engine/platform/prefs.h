@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The preference store. Reads come from memory; all that one frame changes reaches the disk together or
+/// not at all. A value that is missing, of another type or out of range reads as `fallback`.
+namespace rimshot::Prefs {
+
+int GetInt(std::string_view key, int fallback = 0);
+/// Also reads a whole number.
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+bool HasKey(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Makes this frame's commit a synced one, which also survives a power cut.
+void Flush();
+
+// For the engine.
+
+/// Loads the store at `path` and keeps it there from now on; until then it lives in memory only. A damaged
+/// store is set aside, and one that cannot be opened is left alone; both are logged.
+void Open(const std::string& path);
+
+/// Ends the frame's transaction. What could not be written is kept, and tried again by later commits.
+void Commit();
+
+}  // namespace rimshot::Prefs

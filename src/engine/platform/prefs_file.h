@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace rimshot {
+
+using PrefValue = std::variant<std::int64_t, double, std::string>;
+using PrefValues = std::map<std::string, PrefValue, std::less<>>;
+using PrefKeys = std::set<std::string, std::less<>>;
+
+/// The database behind `Prefs`. Every operation throws `Error` when it fails.
+class PrefsFile {
+ public:
+  struct Error : std::runtime_error {
+    Error(const char* message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+    bool damaged;  // the content is at fault, not the disk or the permissions
+  };
+
+  explicit PrefsFile(const std::string& path);
+
+  PrefValues ReadAll();
+
+  /// Stores the `changed` keys in one transaction; those that `values` lacks are deleted.
+  void Write(const PrefValues& values, const PrefKeys& changed, bool synced);
+
+ private:
+  class Statement;
+  void Connect(const std::string& path);
+  void Execute(const char* sql);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+};
+
+}  // namespace rimshot
