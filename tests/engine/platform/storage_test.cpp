@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/files.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/prefs_file.h"
+
+namespace rimshot {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// While this lives no file can grow past `bytes`, as on a full disk.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_;
+};
+
+class StorageTest : public testing::Test, public Object {
+ protected:
+  void Relaunch() {
+    globals_.emplace();
+    Log::Written().Subscribe(*this, [this](const LogEntry&) { ++linesLogged_; });
+    Prefs::Open(path_);
+  }
+
+  DataFolder folder_;
+  std::string path_ = folder_.PathOf("prefs.db");
+  std::optional<Globals> globals_;
+  int linesLogged_ = 0;
+};
+
+TEST_F(StorageTest, PrefsKeepWhatWasCommittedAndNothingElse) {
+  const std::string awkward("'); DROP TABLE prefs;--\0é", 26);
+  Relaunch();
+  Prefs::SetInt("gems", -5);
+  Prefs::SetFloat("skill", 0.15f);
+  Prefs::SetString(awkward, awkward);
+  Prefs::SetInt("old", 1);
+  Prefs::Commit();
+  Prefs::DeleteKey("old");
+  Prefs::Flush();
+  Prefs::Commit();
+  Prefs::SetInt("gems", 99);
+
+  Relaunch();
+  EXPECT_EQ(Prefs::GetInt("gems"), -5);
+  EXPECT_EQ(Prefs::GetFloat("skill"), 0.15f);
+  EXPECT_EQ(Prefs::GetString(awkward), awkward);
+  EXPECT_FALSE(Prefs::HasKey("old"));
+}
+
+TEST_F(StorageTest, AValueOfTheWrongTypeOrRangeReadsAsTheDefault) {
+  PrefsFile(path_).Write({{"text", "12"}, {"huge", std::int64_t{1} << 40}, {"vast", 1e300}},
+                         {"text", "huge", "vast"}, false);
+  Relaunch();
+  for (const char* key : {"text", "huge", "vast"}) EXPECT_EQ(Prefs::GetInt(key, 7), 7) << key;
+  for (const char* key : {"text", "vast"}) EXPECT_EQ(Prefs::GetFloat(key, 7), 7) << key;
+  EXPECT_EQ(Prefs::GetString("huge", "none"), "none");
+}
+
+TEST_F(StorageTest, EveryDamagedStoreIsSetAsideAndTheGameStartsAfresh) {
+  for (const std::string suffix : {".damaged", ".damaged2"}) {
+    globals_.reset();
+    const std::string rubbish = std::string(5000, 'x') + suffix;
+    WriteFile(path_, rubbish);
+    Relaunch();
+    Prefs::SetInt("gems", 3);
+    Prefs::Commit();
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 3);
+    EXPECT_EQ(ReadFile(path_ + suffix), rubbish);
+  }
+}
+
+TEST_F(StorageTest, AFullDiskIsLoggedOnceLosesNothingAndIsCaughtUpWith) {
+  Relaunch();
+  Prefs::SetInt("gems", 1);
+  Prefs::Commit();
+  WriteFile(folder_.PathOf("file"), "old");
+  globals_.reset();
+  {
+    const FullDisk full(1);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 1);
+    Prefs::SetInt("gems", 2);
+    for (int frame = 0; frame < 500; ++frame) Prefs::Commit();
+    EXPECT_EQ(linesLogged_, 1);
+    EXPECT_THROW(WriteFile(folder_.PathOf("file"), "new content"), std::system_error);
+  }
+  for (int frame = 0; frame < 500; ++frame) Prefs::Commit();
+  Relaunch();
+  EXPECT_EQ(Prefs::GetInt("gems"), 2);
+  EXPECT_EQ(ReadFile(folder_.PathOf("file")), "old");
+}
+
+TEST_F(StorageTest, AStoreKilledMidWriteHoldsWholeFramesOnly) {
+  int bought = 0;
+  for (int round = 0; round < 12; ++round) {
+    globals_.reset();
+    int committed[2];
+    ASSERT_EQ(pipe(committed), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      for (Relaunch();; close(committed[1])) {
+        Prefs::SetInt("gems", Prefs::GetInt("gems") - 10);
+        Prefs::SetString("padding",
+                         std::string(20'000, static_cast<char>('a' + Prefs::GetInt("skins") % 26)));
+        Prefs::SetInt("skins", Prefs::GetInt("skins") + 1);
+        Prefs::Commit();
+      }
+    }
+    close(committed[1]);
+    char none = 0;
+    ASSERT_EQ(read(committed[0], &none, 1), 0);
+    close(committed[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 370));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    Relaunch();
+    EXPECT_GT(Prefs::GetInt("skins"), bought);
+    bought = Prefs::GetInt("skins");
+    EXPECT_EQ(Prefs::GetInt("gems"), -10 * bought);
+  }
+}
+
+TEST_F(StorageTest, ADataFolderHasOneUserAtATimeAndMustBeMakeable) {
+  const std::string path = folder_.PathOf("a/b");
+  {
+    const DataFolder first(path);
+    EXPECT_THAT([&] { DataFolder{path}; }, ThrowsMessage<std::runtime_error>(HasSubstr("another instance")));
+  }
+  EXPECT_NO_THROW(DataFolder{path});
+  WriteFile(folder_.PathOf("file"), "");
+  EXPECT_THAT([&] { DataFolder{folder_.PathOf("file/data")}; },
+              ThrowsMessage<std::runtime_error>(HasSubstr("cannot make the data folder")));
+}
+
+}  // namespace
+}  // namespace rimshot
