@@ -41,7 +41,10 @@ class Object {
   void Expire();
 
  private:
+  friend class Copier;
+
   Handle handle_;
+  mutable Object* twin_ = nullptr;  // its copy, while a tree that holds it is being copied
 };
 
 [[noreturn]] void ThrowNullReference(const std::type_info& refType);
