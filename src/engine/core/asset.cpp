@@ -18,12 +18,16 @@ std::unique_ptr<Asset> Asset::Clone(std::string cloneName) const {
   return clone;
 }
 
-Asset* FindAsset(std::string_view name, const Wanted& wanted) { return Global<Library>().FindAsset(name, wanted); }
+Asset* FindAsset(std::string_view name, const Wanted& wanted) {
+  return Global<Library>().FindAsset(name, wanted);
+}
 
 void ThrowMissingAsset(std::string_view name, const std::type_info& type) {
   throw DataError(fmt::format("there is no {} called '{}'", TypeName(type), name));
 }
 
-const GameObject& GetPrefab(std::string_view name) { return Global<Library>().Tree(Library::Shelf::Prefabs, name); }
+const GameObject& GetPrefab(std::string_view name) {
+  return Global<Library>().Tree(Library::Shelf::Prefabs, name);
+}
 
 }  // namespace rimshot

@@ -13,8 +13,8 @@ class GameObject;
 template <class T>
 class Type;
 
-/// Named data that components share. Those written in assets/data are made on first need and last for the whole
-/// run; one made in code belongs to whoever made it.
+/// Named data that components share. Those written in assets/data are made on first need and last for the
+/// whole run; one made in code belongs to whoever made it.
 ///
 /// A type whose instances are files of their own (a picture, say) declares
 /// `static std::unique_ptr<T> LoadFile(std::string_view name)`, giving none when there is no such file.

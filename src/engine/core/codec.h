@@ -14,10 +14,11 @@
 
 namespace rimshot {
 
-/// How a field of type `V` is read from data, copied and walked. Fields can be bools, numbers, texts, vectors,
-/// rotations, colours, `enum class`es (by name), `Ref`s, lists, optionals and maps by text of these, and records:
-/// structs with a `Describe`, a `void Load(const Node&, Loader&)` for a form of their own, or both. A record that
-/// holds a `Ref` needs the `Describe`, or its copies would go on pointing into the original tree.
+/// How a field of type `V` is read from data, copied and walked. Fields can be bools, numbers, texts,
+/// vectors, rotations, colours, `enum class`es (by name), `Ref`s, lists, optionals and maps by text of these,
+/// and records: structs with a `Describe`, a `void Load(const Node&, Loader&)` for a form of their own, or
+/// both. A record that holds a `Ref` needs the `Describe`, or its copies would go on pointing into the
+/// original tree.
 template <class V>
 struct Codec {
   static constexpr bool kDescribed = requires { &V::Describe; };
@@ -135,7 +136,9 @@ struct Codec<std::map<std::string, V, Less>> {
 template <class V>
 inline constexpr ValueOps kValueOps{
     typeid(V),
-    [](void* value, const Node& node, Loader& loader) { Codec<V>::Load(*static_cast<V*>(value), node, loader); },
+    [](void* value, const Node& node, Loader& loader) {
+      Codec<V>::Load(*static_cast<V*>(value), node, loader);
+    },
     [](void* to, const void* from) { Codec<V>::Copy(*static_cast<V*>(to), *static_cast<const V*>(from)); },
     [](void* value, FieldVisitor& visitor) { Codec<V>::Visit(*static_cast<V*>(value), visitor); },
     [](const void* value) { return Codec<V>::Empty(*static_cast<const V*>(value)); }};

@@ -14,8 +14,8 @@ class TypeInfo;
 template <class T>
 class Type;
 
-/// A part of a scene object, which owns it. A constructor must have no effects: components are also made inside
-/// prefabs and cached scenes, where they never run.
+/// A part of a scene object, which owns it. A constructor must have no effects: components are also made
+/// inside prefabs and cached scenes, where they never run.
 class Component : public Object {
  public:
   GameObject& object() const { return *object_; }
@@ -55,7 +55,8 @@ class RunningRoutine : public Object {
   Routine routine_;
 };
 
-/// A component that takes steps. Override the ones you need; an exception in one is logged and the frame goes on.
+/// A component that takes steps. Override the ones you need; an exception in one is logged and the frame goes
+/// on.
 class Behaviour : public Component {
  public:
   Behaviour() { isBehaviour_ = true; }

@@ -25,7 +25,8 @@ std::unique_ptr<GameObject> Copier::MakeTwins(const GameObject& original) {
   for (std::size_t index = 1; index < original.components_.size(); ++index) {
     const Component& component = *original.components_[index];
     Component& twin = copy->Attach(component.type().Create<Component>(), &component.type());
-    if (twin.isBehaviour_) static_cast<Behaviour&>(twin).enabled_ = static_cast<const Behaviour&>(component).enabled_;
+    if (twin.isBehaviour_)
+      static_cast<Behaviour&>(twin).enabled_ = static_cast<const Behaviour&>(component).enabled_;
     component.twin_ = &twin;
   }
   copy->children_.reserve(original.children_.size());

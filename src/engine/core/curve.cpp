@@ -50,7 +50,8 @@ void Gradient::Load(const Node& node, Loader& loader) {
   for (const Node& entry : node.List()) {
     const auto& pair = entry.List(2, 2);
     const Stop stop{pair[0].Float(), loader.ReadColor(pair[1])};
-    if (!stops.empty() && stop.position < stops.back().position) entry.Fail("stops must be in ascending order");
+    if (!stops.empty() && stop.position < stops.back().position)
+      entry.Fail("stops must be in ascending order");
     stops.push_back(stop);
   }
 }

@@ -72,7 +72,8 @@ void Event::Invoke(std::string_view value) const {
     if (!binding.target) continue;
     const TypeInfo& type = binding.target->type();
     Guarded(type.name() + "." + binding.action, [&] {
-      type.FindAction(binding.action)->call(*binding.target, binding.argument.empty() ? value : binding.argument);
+      type.FindAction(binding.action)
+          ->call(*binding.target, binding.argument.empty() ? value : binding.argument);
     });
   }
   for (const Callback<>& listener : snapshot.listeners_) Guarded("event listener", listener);

@@ -51,7 +51,8 @@ void GameObject::SetActive(bool active) {
 GameObject& GameObject::Root() { return Parent() ? Parent()->Root() : *this; }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
-  if (!parent_ || (parent && parent->IsUnder(*this))) throw std::logic_error(Path() + " cannot be moved there");
+  if (!parent_ || (parent && parent->IsUnder(*this)))
+    throw std::logic_error(Path() + " cannot be moved there");
   Transform& pose = transform();
   const Vec3 position = pose.Position(), scale = pose.WorldScale();
   const Quat rotation = pose.Rotation();
@@ -71,7 +72,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
 int GameObject::SiblingIndex() const {
   if (!parent_) return 0;
   const auto& siblings = parent_->children_;
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get) - siblings.begin());
+  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get) -
+                          siblings.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {

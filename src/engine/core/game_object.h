@@ -14,8 +14,8 @@ namespace rimshot {
 /// Whether a search also sees objects that are not active in the hierarchy.
 enum class Search { Active, All };
 
-/// A node of a scene. It owns its components and its children. The objects of a prefab are these too, but never
-/// active: they are there to be read and instantiated.
+/// A node of a scene. It owns its components and its children. The objects of a prefab are these too, but
+/// never active: they are there to be read and instantiated.
 class GameObject final : public Object {
  public:
   enum class Layout { Free, Rect };
@@ -144,7 +144,8 @@ std::vector<T*> FindAll() {
   return Stage().GetAllInChildren<T>();
 }
 
-/// The first active object with that name, or at that path ("Canvas/Panel") from an object with its first name.
+/// The first active object with that name, or at that path ("Canvas/Panel") from an object with its first
+/// name.
 GameObject* FindObject(std::string_view path);
 
 /// Copies a prefab or a live object, with its local pose and all described fields, into the loaded scenes.
@@ -163,8 +164,8 @@ T& Instantiate(const T& original, GameObject* parent = nullptr,
 void Destroy(GameObject* object, float delay = 0);
 void Destroy(Component* component, float delay = 0);
 
-/// At once: references read as null on return. The memory stays until the end of the frame, so code of the object
-/// that is on the stack can still unwind.
+/// At once: references read as null on return. The memory stays until the end of the frame, so code of the
+/// object that is on the stack can still unwind.
 void DestroyNow(GameObject* object);
 
 }  // namespace rimshot

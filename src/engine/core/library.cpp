@@ -49,11 +49,14 @@ Library::~Library() = default;
 
 void Library::AddFolder(const std::string& folder) {
   const fs::path root = folder;
-  const auto shown = [&](const fs::path& file) { return file.lexically_relative(root.parent_path()).string(); };
+  const auto shown = [&](const fs::path& file) {
+    return file.lexically_relative(root.parent_path()).string();
+  };
   for (const auto& [shelf, subfolder] : {std::pair{Shelf::Scenes, "scenes"}, {Shelf::Prefabs, "prefabs"}}) {
     for (const fs::path& file : YamlFiles(root / subfolder)) {
       const auto [place, added] = shelves_[shelf].try_emplace(file.stem(), Document{file, shown(file)});
-      if (!added) throw DataError(fmt::format("{}:1: has the same name as {}", shown(file), place->second.shownPath));
+      if (!added)
+        throw DataError(fmt::format("{}:1: has the same name as {}", shown(file), place->second.shownPath));
     }
   }
   for (const fs::path& file : YamlFiles(root / "data")) AddData(Contents(file), shown(file));
@@ -78,7 +81,8 @@ std::vector<std::string> Library::AssetNames() const { return Keys(data_); }
 Library::Document& Library::Open(Shelf shelf, std::string_view name) {
   const auto found = shelves_[shelf].find(name);
   if (found == shelves_[shelf].end()) {
-    throw DataError(fmt::format("there is no {} called '{}'", shelf == Shelf::Scenes ? "scene" : "prefab", name));
+    throw DataError(
+        fmt::format("there is no {} called '{}'", shelf == Shelf::Scenes ? "scene" : "prefab", name));
   }
   Document& document = found->second;
   if (!document.source) document.source = Node::Parse(Contents(document.path), document.shownPath);
@@ -132,6 +136,8 @@ Asset& Library::Build(DataEntry& entry) {
   return *entry.asset;
 }
 
-Object& Library::Keep(std::unique_ptr<Object> nameless) { return *nameless_.emplace_back(std::move(nameless)); }
+Object& Library::Keep(std::unique_ptr<Object> nameless) {
+  return *nameless_.emplace_back(std::move(nameless));
+}
 
 }  // namespace rimshot

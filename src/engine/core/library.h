@@ -22,8 +22,8 @@ class Palette : public Asset {
   std::map<std::string, Color, std::less<>> colors;
 };
 
-/// The scenes, prefabs and data assets of the game. Each is parsed and built once, on first need, and then kept:
-/// a scene is a tree of objects that never runs, and loading it is copying that tree.
+/// The scenes, prefabs and data assets of the game. Each is parsed and built once, on first need, and then
+/// kept: a scene is a tree of objects that never runs, and loading it is copying that tree.
 class Library {
  public:
   enum class Shelf { Scenes, Prefabs };
@@ -31,8 +31,8 @@ class Library {
   Library();
   ~Library();
 
-  /// Takes in the YAML files under scenes/, prefabs/ and data/ of `folder`. A scene or prefab is called by its file
-  /// name; subfolders are only for order.
+  /// Takes in the YAML files under scenes/, prefabs/ and data/ of `folder`. A scene or prefab is called by
+  /// its file name; subfolders are only for order.
   void AddFolder(const std::string& folder);
   /// The same from memory, in the place of anything of that name that has not been built yet.
   void Add(Shelf shelf, const std::string& name, const std::string& yaml);

@@ -197,7 +197,10 @@ GameObject& Loader::ResolveObject(std::string_view path, const Node& place) {
     GameObject* object = scope_;
     while (object && !path.empty()) {
       const std::string_view step = takeStep();
-      object = step.empty() ? &object->Root() : step == "." ? object : step == ".." ? object->Parent() : object->Find(step);
+      object = step.empty()   ? &object->Root()
+               : step == "."  ? object
+               : step == ".." ? object->Parent()
+                              : object->Find(step);
     }
     if (!object) place.Fail("there is no " + what);
     return *object;
@@ -228,7 +231,8 @@ Component& Loader::ResolveByTypeName(std::string_view typeName, std::string_view
   return static_cast<Component&>(Nearest(match, std::string(typeName), place));
 }
 
-// Looks below the scope, then below each of its ancestors in turn; within one such branch the shallowest match wins.
+// Looks below the scope, then below each of its ancestors in turn; within one such branch the shallowest
+// match wins.
 Object& Loader::Nearest(const Matcher& match, const std::string& what, const Node& place) {
   for (GameObject *top = scope_, *searched = nullptr; top; searched = std::exchange(top, top->Parent())) {
     for (std::vector<GameObject*> level{top}; !level.empty();) {

@@ -16,8 +16,8 @@ class Component;
 class Library;
 class TypeInfo;
 
-/// Builds one scene, prefab or asset from its description. It is strict: whatever it does not know is a `DataError`
-/// that names file and line. docs/data.md describes the format.
+/// Builds one scene, prefab or asset from its description. It is strict: whatever it does not know is a
+/// `DataError` that names file and line. docs/data.md describes the format.
 class Loader {
  public:
   explicit Loader(Library& library) : library_(library) {}

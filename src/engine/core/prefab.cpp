@@ -67,7 +67,8 @@ class Expander {
   Node Expand(Node object) {
     if (!object.IsMap()) object.Fail("expected an object");
     if (++depth_ > kDeepestNesting) object.Fail("a prefab contains itself");
-    Node expanded = object.Find("prefab") ? TakePrefab(object) : Node{.file = object.file, .line = object.line};
+    Node expanded =
+        object.Find("prefab") ? TakePrefab(object) : Node{.file = object.file, .line = object.line};
     Apply(expanded, std::move(object));
     --depth_;
     return expanded;

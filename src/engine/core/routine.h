@@ -17,15 +17,15 @@ struct RealSeconds {
   float count;
 };
 struct NextFrame {};
-/// Tested at once, then once a frame. Capture only pointers, `Ref`s and numbers in a lambda that is written inside
-/// the `co_await`: GCC 12 destroys other captures there twice.
+/// Tested at once, then once a frame. Capture only pointers, `Ref`s and numbers in a lambda that is written
+/// inside the `co_await`: GCC 12 destroys other captures there twice.
 struct Until {
   explicit Until(std::function<bool()> test) : condition(std::move(test)) {}
   std::function<bool()> condition;
 };
 
-/// A sequence that unfolds over frames; see `Behaviour::StartRoutine`. Take parameters by value: a routine outlives
-/// the call that made it. For the same reason a lambda with captures must not be one.
+/// A sequence that unfolds over frames; see `Behaviour::StartRoutine`. Take parameters by value: a routine
+/// outlives the call that made it. For the same reason a lambda with captures must not be one.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
@@ -33,7 +33,8 @@ class [[nodiscard]] Routine {
   Routine(Routine&& other) noexcept : coroutine_(std::exchange(other.coroutine_, {})) {}
   ~Routine();
 
-  /// Runs on to the next wait if the present one is over. True once the routine has ended; throws what it threw.
+  /// Runs on to the next wait if the present one is over. True once the routine has ended; throws what it
+  /// threw.
   bool Advance();
 
  private:

@@ -35,7 +35,8 @@ void Scenes::LoadNow() {
   const bool replace = std::exchange(self.replace_, false);
 
   std::vector<const GameObject*> originals;
-  for (const std::string& name : names) originals.push_back(&Global<Library>().Tree(Library::Shelf::Scenes, name));
+  for (const std::string& name : names)
+    originals.push_back(&Global<Library>().Tree(Library::Shelf::Scenes, name));
 
   if (replace) {
     world.DestroyRoots(false);

@@ -7,9 +7,9 @@
 
 namespace rimshot {
 
-/// Loads the scenes of assets/scenes by name. All loads asked for in one frame happen together at its end: the old
-/// scenes go, `ActiveSceneChanged` fires, level time restarts, all objects are made, then every `Awake`, then every
-/// `Start`. When one of the scenes is broken, nothing changes and the fault is logged.
+/// Loads the scenes of assets/scenes by name. All loads asked for in one frame happen together at its end:
+/// the old scenes go, `ActiveSceneChanged` fires, level time restarts, all objects are made, then every
+/// `Awake`, then every `Start`. When one of the scenes is broken, nothing changes and the fault is logged.
 class Scenes {
  public:
   /// Replaces everything but the roots that `keepAcrossLoads`, and any loads asked for earlier in this frame.

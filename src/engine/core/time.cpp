@@ -18,7 +18,9 @@ float Time::SinceLoad() { return static_cast<float>(Now() - Line().loadedAt); }
 std::int64_t Time::Frame() { return Line().frame; }
 float Time::Scale() { return Line().scale; }
 void Time::SetScale(float scale) { Line().scale = scale > 0 ? scale : 0; }
-float Time::FixedFraction() { return Clamp01(static_cast<float>(Line().now - Line().fixedNow) / kFixedDelta); }
+float Time::FixedFraction() {
+  return Clamp01(static_cast<float>(Line().now - Line().fixedNow) / kFixedDelta);
+}
 
 void Timeline::BeginFrame(float realSeconds, bool paused) {
   ++frame;

@@ -59,7 +59,8 @@ const Mat4& Transform::Matrix() const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   const Vec3 inParent = Parent() ? Parent()->InverseTransformPoint(world) : world;
   Vec3 local = glm::conjugate(localRotation_) * (inParent - LocalPosition());
-  for (int axis = 0; axis < 3; ++axis) local[axis] = localScale_[axis] == 0 ? 0 : local[axis] / localScale_[axis];
+  for (int axis = 0; axis < 3; ++axis)
+    local[axis] = localScale_[axis] == 0 ? 0 : local[axis] / localScale_[axis];
   return local;
 }
 

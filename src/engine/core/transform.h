@@ -50,8 +50,8 @@ class Transform : public Component {
   mutable bool stale_ = true;  // when set, it is set on all descendants too
 };
 
-/// The part of the parent's rect that a rect is tied to, in fractions of it. In data: a name (`center`, `top`,
-/// `bottom_left`, `fill`, `top_edge`, `left_edge`, ...), `[x, y]`, or `[minX, minY, maxX, maxY]`.
+/// The part of the parent's rect that a rect is tied to, in fractions of it. In data: a name (`center`,
+/// `top`, `bottom_left`, `fill`, `top_edge`, `left_edge`, ...), `[x, y]`, or `[minX, minY, maxX, maxY]`.
 struct Anchors {
   void Load(const Node& node, Loader& loader);
 

@@ -6,8 +6,8 @@
 #include "engine/core/codec.h"
 #include "engine/core/type_info.h"
 
-// Include this from the source file that defines a `Describe` or registers types; headers need only the forward
-// declaration of `Type` that "engine/core/component.h" and "engine/core/asset.h" give.
+// Include this from the source file that defines a `Describe` or registers types; headers need only the
+// forward declaration of `Type` that "engine/core/component.h" and "engine/core/asset.h" give.
 namespace rimshot {
 
 /// Marks a field that every scene and asset must fill.
@@ -42,9 +42,9 @@ Described* DescribedBy(void (*)(Type<Described>&));
 
 }  // namespace detail
 
-/// What a type's `static void Describe(Type<T>&)` fills in. That one description serves loading, copying, asset
-/// cloning and validation. Fields that are left out are run-time state: never loaded, never copied.
-/// A type without a `Describe` of its own has that of its base class.
+/// What a type's `static void Describe(Type<T>&)` fills in. That one description serves loading, copying,
+/// asset cloning and validation. Fields that are left out are run-time state: never loaded, never copied. A
+/// type without a `Describe` of its own has that of its base class.
 template <class T>
 class Type {
  public:
@@ -64,8 +64,9 @@ class Type {
 
   template <class Value, class Owner>
   void Field(std::string_view name, Value Owner::*member, bool required = false) {
-    info_.fields_.push_back({name, required, &kValueOps<Value>,
-                             [member](void* instance) -> void* { return &(static_cast<T*>(instance)->*member); }});
+    info_.fields_.push_back({name, required, &kValueOps<Value>, [member](void* instance) -> void* {
+                               return &(static_cast<T*>(instance)->*member);
+                             }});
   }
 
   /// `method` takes nothing, or one bool, number, enum or text. A lambda that takes a `T&` will do too.

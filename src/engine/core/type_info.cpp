@@ -21,7 +21,9 @@ const Member* FindNamed(const std::vector<Member>& members, std::string_view nam
 
 TypeInfo::TypeInfo(const std::type_info& cppType) : cppType_(cppType), name_(TypeName(cppType)) {}
 
-const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const { return FindNamed(fields_, fieldName); }
+const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
+  return FindNamed(fields_, fieldName);
+}
 
 const ActionInfo* TypeInfo::FindAction(std::string_view actionName) const {
   return FindNamed(actions_, actionName);
@@ -36,7 +38,8 @@ void TypeInfo::Load(void* instance, const Node& map, Loader& loader) const {
 }
 
 void TypeInfo::Copy(void* to, const void* from) const {
-  for (const FieldInfo& field : fields_) field.ops->copy(field.locate(to), field.locate(const_cast<void*>(from)));
+  for (const FieldInfo& field : fields_)
+    field.ops->copy(field.locate(to), field.locate(const_cast<void*>(from)));
 }
 
 void TypeInfo::Visit(void* instance, FieldVisitor& visitor) const {
@@ -48,7 +51,8 @@ void TypeInfo::Visit(void* instance, FieldVisitor& visitor) const {
 }
 
 std::unique_ptr<Object> TypeInfo::CreateObject() const {
-  if (!create_) throw std::logic_error(name_ + " cannot be made from data or copied: it is abstract or not registered");
+  if (!create_)
+    throw std::logic_error(name_ + " cannot be made from data or copied: it is abstract or not registered");
   return std::unique_ptr<Object>(create_());
 }
 

@@ -29,8 +29,8 @@ class Record {
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
-  /// Before each field. `empty`: a null reference, an empty text, a list that is empty or holds something empty,
-  /// or a value whose own `Empty()` says so.
+  /// Before each field. `empty`: a null reference, an empty text, a list that is empty or holds something
+  /// empty, or a value whose own `Empty()` says so.
   virtual void OnField(const FieldInfo&, bool /*empty*/) {}
   /// Gives what the reference is to point at from now on.
   virtual Object* OnReference(Object* target) { return target; }
@@ -90,7 +90,8 @@ class TypeInfo {
   template <class Base>
   std::unique_ptr<Base> Create() const {
     std::unique_ptr<Object> made = CreateObject();
-    return std::unique_ptr<Base>(dynamic_cast<Base*>(made.get()) ? static_cast<Base*>(made.release()) : nullptr);
+    return std::unique_ptr<Base>(dynamic_cast<Base*>(made.get()) ? static_cast<Base*>(made.release())
+                                                                 : nullptr);
   }
 
   /// Fills the fields that the map names. One whose value is null keeps its default.

@@ -34,7 +34,8 @@ bool World::MayRun(const Component& component) const {
   return !Paused() || component.object().Root().runsWhilePaused;
 }
 
-void World::Repeat(Behaviours& list, void (Behaviour::*step)(), bool Behaviour::*wanted, const char* stepName) {
+void World::Repeat(Behaviours& list, void (Behaviour::*step)(), bool Behaviour::*wanted,
+                   const char* stepName) {
   for (Behaviour* behaviour : list) {
     if (behaviour && behaviour->running_ && MayRun(*behaviour)) {
       Call(*behaviour, stepName, [&] { (behaviour->*step)(); });
@@ -78,14 +79,16 @@ void World::Sort(std::span<Ref<Behaviour>> behaviours, Ranking ranking) {
     if (isNew) known->second = std::ranges::find_if(entries, covers) - entries.begin();
     return known->second;
   };
-  const auto rest = std::ranges::stable_partition(behaviours, [&](auto each) { return rank(each) < entries.size(); });
+  const auto rest =
+      std::ranges::stable_partition(behaviours, [&](auto each) { return rank(each) < entries.size(); });
   std::ranges::stable_sort(behaviours.begin(), rest.begin(), {}, rank);
 }
 
 Ref<RunningRoutine> World::StartRoutine(Behaviour& owner, Routine routine) {
   if (!owner.Alive() || !owner.object().activeInHierarchy_) return nullptr;
   owner.hasRoutines_ = true;
-  RunningRoutine& running = *routines_.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine)));
+  RunningRoutine& running =
+      *routines_.emplace_back(std::make_unique<RunningRoutine>(owner, std::move(routine)));
   Advance(running);
   return &running;
 }
@@ -121,7 +124,8 @@ void World::Resume() {
 
 void World::NotifyPause(bool paused) {
   for (Behaviour* behaviour : FindAll<Behaviour>()) {
-    if (behaviour->Alive()) Call(*behaviour, "OnApplicationPause", [&] { behaviour->OnApplicationPause(paused); });
+    if (behaviour->Alive())
+      Call(*behaviour, "OnApplicationPause", [&] { behaviour->OnApplicationPause(paused); });
   }
 }
 
@@ -156,7 +160,8 @@ void World::RefreshActivity(GameObject& object) {
 
 // The whole tree has its new state before any component hears of it.
 void World::MarkActivity(GameObject& object) {
-  const bool active = object.activeSelf_ && !object.dying_ && object.parent_ && object.parent_->activeInHierarchy_;
+  const bool active =
+      object.activeSelf_ && !object.dying_ && object.parent_ && object.parent_->activeInHierarchy_;
   if (std::exchange(object.activeInHierarchy_, active) == active) return;
   for (const auto& component : object.components_) {
     if (component->isBehaviour_) marked_.push_back(static_cast<Behaviour*>(component.get()));
@@ -255,7 +260,8 @@ void World::NotifyDestroy(GameObject& object) {
     Component& component = *object.components_[index];
     if (component.isBehaviour_) NotifyDestroy(static_cast<Behaviour&>(component));
   }
-  for (std::size_t index = 0; index < object.children_.size(); ++index) NotifyDestroy(*object.children_[index]);
+  for (std::size_t index = 0; index < object.children_.size(); ++index)
+    NotifyDestroy(*object.children_[index]);
 }
 
 void World::NotifyDestroy(Behaviour& behaviour) {

@@ -23,8 +23,8 @@ class StepOrder : public Asset {
   std::vector<Entry> awake, start;
 };
 
-/// The objects of all loaded scenes, and the machinery that makes their components take steps. The engine drives it;
-/// game code goes through `GameObject`, `Behaviour` and `Scenes`.
+/// The objects of all loaded scenes, and the machinery that makes their components take steps. The engine
+/// drives it; game code goes through `GameObject`, `Behaviour` and `Scenes`.
 class World {
  public:
   World();
@@ -39,7 +39,8 @@ class World {
   void LateUpdate();
   void DestroyDue();
 
-  /// Pauses nest. While paused, game time stands still and only objects under a root that `runsWhilePaused` take steps.
+  /// Pauses nest. While paused, game time stands still and only objects under a root that `runsWhilePaused`
+  /// take steps.
   void Pause();
   void Resume();
   bool Paused() const { return pauses_ > 0; }

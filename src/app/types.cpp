@@ -1,0 +1,7 @@
+#include "app/types.h"
+
+namespace rimshot {
+
+void RegisterGameTypes(TypeRegistry&) {}
+
+}  // namespace rimshot
