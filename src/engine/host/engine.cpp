@@ -1,5 +1,6 @@
 #include "engine/host/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/library.h"
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/core/type.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
@@ -28,6 +30,8 @@ Engine::Engine(const Setup& setup) {
   Screen::SetSize(setup.screenSize);
 
   types().Add<Palette, StepOrder>();
+  RegisterAnimationTypes(types());
+  RegisterPhysicsTypes(types());
 
   Global<Library>().AddFolder(ShippedPath("assets"));
 }
@@ -46,7 +50,7 @@ void Engine::Step(float realSeconds) {
   Input::BeginFrame();
   Guarded("web", [] { Global<Web>().Poll(); });
 
-  while (Global<Timeline>().NextFixedStep()) StepFixed();
+  StepFixed();
 
   world.StartPending();
   world.Update();
@@ -58,7 +62,15 @@ void Engine::Step(float realSeconds) {
   Prefs::Commit();
 }
 
-void Engine::StepFixed() { Global<World>().FixedUpdate(); }
+void Engine::StepFixed() {
+  Physics& physics = Global<Physics>();
+  physics.BeginSteps();
+  while (Global<Timeline>().NextFixedStep()) {
+    Global<World>().FixedUpdate();
+    Guarded("physics", [&] { physics.Step(); });
+  }
+  physics.EndSteps();
+}
 
 void Engine::Quit() {
   Global<World>().NotifyQuit();
