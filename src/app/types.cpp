@@ -1,7 +1,15 @@
 #include "app/types.h"
 
+#include "debug/types.h"
+#include "framework/types.h"
+#include "shell/types.h"
+
 namespace rimshot {
 
-void RegisterGameTypes(TypeRegistry&) {}
+void RegisterGameTypes(TypeRegistry& types) {
+  RegisterFrameworkTypes(types);
+  RegisterShellTypes(types);
+  RegisterDebugTypes(types);
+}
 
 }  // namespace rimshot
