@@ -1,10 +1,13 @@
 #include "shell/types.h"
 
 #include "engine/core/type.h"
+#include "shell/haptics.h"
 #include "shell/persistence/singleton_playerprefs.h"
 
 namespace rimshot {
 
-void RegisterShellTypes(TypeRegistry& types) { types.Add<SingletonPlayerprefs>(); }
+void RegisterShellTypes(TypeRegistry& types) {
+  types.Add<SingletonPlayerprefs, SingletonHaptic, HapticEvent>();
+}
 
 }  // namespace rimshot
