@@ -6,10 +6,19 @@
 #include <bit>
 #include <stdexcept>
 
+#include "engine/render/picture.h"
+
 namespace rimshot {
 
 Texture::Texture(int width, int height, Format format, bool mipmaps)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format), mipmaps_(mipmaps) {}
+
+std::shared_ptr<Texture> Texture::FromPicture(Picture picture) {
+  picture.PremultiplyAlpha();
+  auto texture = std::make_shared<Texture>(picture.width, picture.height, Format::Rgba, true);
+  texture->Update(picture.pixels);
+  return texture;
+}
 
 void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
   const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= width_ && y + height <= height_;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/render/gl_name.h"
 
 namespace rimshot {
+
+struct Picture;
 
 /// Pixels that can be painted with. Needs no GL context until it is first drawn: changes wait in memory till
 /// then. Rows run from the top down, so uv (0, 0) is the top left corner.
@@ -19,6 +22,9 @@ class Texture {
 
   /// All pixels start as zero.
   Texture(int width, int height, Format format = Format::Rgba, bool mipmaps = false);
+
+  /// With mipmaps. The picture has straight alpha.
+  static std::shared_ptr<Texture> FromPicture(Picture picture);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

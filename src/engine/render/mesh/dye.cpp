@@ -1,15 +1,18 @@
 #include "engine/render/mesh/dye.h"
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
+
+#include "engine/core/loader.h"
 
 namespace rimshot {
 namespace {
 
 Pigment PigmentOf(const Dye::Term& term, std::vector<std::string>& tones) {
-  if (term.tone.empty()) return {(term.color * term.color.a).WithAlpha(term.color.a)};
+  if (term.tone.empty()) return {Premultiplied(term.color)};
   const std::size_t slot = std::ranges::find(tones, term.tone) - tones.begin();
-  if (slot == kMaxTones) throw std::runtime_error("A mesh has no room for the tone $" + term.tone);
+  if (slot == kMaxTones) throw std::runtime_error("A mesh has no room for the tone " + term.tone);
   if (slot == tones.size()) tones.push_back(term.tone);
   Pigment pigment{kClear};
   pigment.shares[slot] = 1;
@@ -22,6 +25,22 @@ Dye Dye::Tone(std::string name) {
   Dye dye;
   dye.terms[0].tone = std::move(name);
   return dye;
+}
+
+void Dye::Load(const Node& node, Loader& loader) {
+  terms.clear();
+  std::istringstream mixture(node.Text());
+  for (std::string text; std::getline(mixture, text, '+');) {
+    Node name = node, amount = node;
+    amount.text = "1";
+    std::istringstream(text) >> name.text >> amount.text;
+    Term& term = terms.emplace_back(Term{.amount = amount.Float()});
+    if (name.text.starts_with('_')) {
+      term.tone = name.text;
+    } else {
+      term.color = loader.ReadColor(name);
+    }
+  }
 }
 
 Dye Dye::Mixed(const Dye& single, float amount) const {

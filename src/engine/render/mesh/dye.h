@@ -8,9 +8,12 @@
 
 namespace rimshot {
 
+class Loader;
+struct Node;
+
 /// A colour in a mesh description. Besides fixed colours it may name tones, which are colour properties of the
 /// material that the mesh is drawn with, so that one mesh serves every colour scheme.
-/// In data: `FF8424`, `$wall`, or a mixture such as `$city + $haze 0.4 + white 0.2`, in which each further term
+/// In data: `FF8424`, `_Wall`, or a mixture such as `_City + _Haze 0.4 + white 0.2`, in which each further term
 /// is blended in by its amount. Blending in `clear` makes it see-through.
 struct Dye {
   struct Term {
@@ -21,6 +24,8 @@ struct Dye {
 
   Dye(Color color = kWhite) : terms{{color}} {}
   static Dye Tone(std::string name);
+
+  void Load(const Node& node, Loader& loader);
 
   Dye Mixed(const Dye& single, float amount) const;
 

@@ -12,6 +12,8 @@ namespace rimshot {
 
 inline constexpr int kMaxTones = 8;
 
+inline Color Premultiplied(Color color) { return (color * color.a).WithAlpha(color.a); }
+
 /// A vertex colour: a fixed part plus a share of each of the mesh's tones. All of it is premultiplied.
 struct Pigment {
   Color fixed = kWhite;

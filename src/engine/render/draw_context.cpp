@@ -1,0 +1,207 @@
+#include "engine/render/draw_context.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/core/type_info.h"
+#include "engine/render/mesh/mesh.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+namespace rimshot {
+namespace {
+
+constexpr int kSamples = 4;
+
+/// A multisampled framebuffer that is bound for as long as it lives.
+class Offscreen {
+ public:
+  explicit Offscreen(Texture& target) : target_(target) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Get(GlName::Kind::Framebuffer));
+    Attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    Attach(depth_, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  ~Offscreen() { glBindFramebuffer(GL_FRAMEBUFFER, outer_); }
+
+  void Resolve() {
+    const int width = target_.Width(), height = target_.Height();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.Get(GlName::Kind::Framebuffer));
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.Bind(), 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    target_.MarkDrawn();
+  }
+
+ private:
+  void Attach(GlName& buffer, GLenum format, GLenum place) {
+    const GLuint name = buffer.Get(GlName::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, target_.Width(), target_.Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, name);
+  }
+
+  Texture& target_;
+  GLint outer_ = 0;
+  GlName framebuffer_, resolved_, color_, depth_;
+};
+
+float LargestScale(const Mat4& matrix) {
+  return std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+}
+
+void SetAtmosphere(const Shader& shader) {
+  const RenderSettings& settings = Global<RenderSettings>();
+  const Color ambient[] = {settings.ambientSkyColor, settings.ambientEquatorColor, settings.ambientGroundColor};
+  shader.Set("ambient", ambient);
+  shader.Set("fogColor", std::span(&settings.fogColor, 1));
+  const float fogEnd = std::max(settings.fogEndDistance, settings.fogStartDistance + 1e-3f);
+  shader.Set("fogRange", Vec4(settings.fogStartDistance, fogEnd, settings.fogDensity, 0));
+}
+
+}  // namespace
+
+View View::Perspective(Vec3 position, Quat rotation, float fieldOfView, float aspect, float nearest, float farthest) {
+  const Mat4 toView = glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
+  return {position, rotation, glm::perspective(fieldOfView * kDegToRad, aspect, nearest, farthest) * toView};
+}
+
+void DrawContext::DrawToTexture(Texture& texture, View view, const GameObject& parent, bool parentToo) {
+  Offscreen offscreen(texture);
+  DrawContext context;
+  context.upsideDown_ = true;
+  view.viewProjection = glm::scale(Mat4(), {1, -1, 1}) * view.viewProjection;
+  context.SetPixels({{0, 0}, {texture.Width(), texture.Height()}});
+  context.Begin(view);
+  context.DrawTree(parent, parentToo);
+  offscreen.Resolve();
+}
+
+void DrawContext::Begin(const View& passView) {
+  painter.Begin(passView.viewProjection, pixels_);
+  view = passView;
+}
+
+void DrawContext::DrawTree(const GameObject& parent, bool parentToo, unsigned layerMask) {
+  if (parentToo) {
+    Gather(parent, false, layerMask);
+  } else {
+    for (const auto& child : parent.Children()) Gather(*child, false, layerMask);
+  }
+  DrawGathered();
+}
+
+void DrawContext::DrawOverlays(const GameObject& parent) {
+  for (const auto& child : parent.Children()) Gather(*child, true, ~0u);
+  DrawGathered();
+}
+
+void DrawContext::Gather(const GameObject& object, bool overlays, unsigned layerMask) {
+  if (!object.ActiveSelf()) return;
+  RenderGroup* group = object.Get<RenderGroup>();
+  const bool wanted = (layerMask >> object.layer & 1) && overlays == (dynamic_cast<Overlay*>(group) != nullptr);
+  for (const auto& component : object.Components()) {
+    auto* renderer = wanted ? dynamic_cast<Renderer*>(component.get()) : nullptr;
+    if (!renderer || !renderer->Enabled() || (group && renderer != group)) continue;
+    const float nearness = overlays || renderer->IsOpaque() ? std::numeric_limits<float>::lowest() : -object.transform().Position().z;
+    gathered_.push_back({renderer, renderer->order, nearness, gathered_.size()});
+  }
+  if (group) return;
+  for (const auto& child : object.Children()) Gather(*child, overlays, layerMask);
+}
+
+void DrawContext::DrawGathered() {
+  std::ranges::sort(gathered_, {}, [](const Entry& entry) { return std::tuple(entry.order, entry.nearness, entry.index); });
+  for (const Entry& entry : gathered_) Guarded(entry.renderer->type().name(), [&] { entry.renderer->Draw(*this); });
+  gathered_.clear();
+  painter.Flush();
+}
+
+bool DrawContext::Sees(Vec3 center, float radius) const {
+  const Mat4 rows = glm::transpose(view.viewProjection);
+  const Vec4 sides[] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
+  return std::ranges::all_of(sides, [&](Vec4 side) { return glm::dot(side, Vec4(center, 1)) > -radius * glm::length(Vec3(side)); });
+}
+
+void DrawContext::DrawMesh(const MeshDraw& draw) {
+  const Material& material = draw.material;
+  const float outline = material.GetFloat("_OutlineWidth");
+  const float handedness = glm::determinant(glm::mat3(draw.toWorld));
+  draw.mesh.Upload();
+  const float radius = (draw.mesh.Radius() + 2 * outline) * LargestScale(draw.toWorld);
+  if (handedness == 0 || !Sees(draw.toWorld * Vec4(draw.mesh.Center(), 1), radius)) return;
+
+  painter.Flush();
+  UseShader(material.shader, draw);
+  painter.ApplyState(material.blend, material.depth, material.depth && material.blend == Blend::Opaque);
+  glEnable(GL_CULL_FACE);
+  glFrontFace((handedness < 0) != upsideDown_ ? GL_CCW : GL_CW);
+  glCullFace(GL_BACK);
+  draw.mesh.DrawAll();
+  if (outline > 0) {
+    UseShader("outline", draw);
+    glCullFace(GL_FRONT);
+    draw.mesh.DrawOutlined();
+  }
+}
+
+void DrawContext::UseShader(std::string_view name, const MeshDraw& draw) const {
+  const Shader& shader = Shader::Use(name);
+  shader.Set("viewProjection", view.viewProjection);
+  shader.Set("model", draw.toWorld);
+  // The light goes with the view, so a model looks the same on the court, on the canvas and in an icon.
+  const glm::mat3 toView = glm::mat3_cast(glm::conjugate(view.rotation)) * glm::mat3(draw.toWorld);
+  shader.Set("normalMatrix", Mat4(glm::transpose(glm::inverse(toView))));
+  std::array<Color, kMaxTones> tones;
+  std::ranges::transform(draw.mesh.Tones(), tones.begin(), [&](const std::string& tone) {
+    return Premultiplied(MaterialOverride::Apply(draw.override, draw.material, tone));
+  });
+  shader.Set("tones", tones);
+  SetAtmosphere(shader);
+  SetProperties(shader, draw);
+}
+
+void DrawContext::SetProperties(const Shader& shader, const MeshDraw& draw) const {
+  int unit = 0;
+  if (draw.texture) draw.texture->Bind();
+  for (const auto& [name, location, type] : shader.Properties()) {
+    if (type == GL_FLOAT) {
+      glUniform1f(location, draw.material.GetFloat(name));
+    } else if (type == GL_INT) {
+      glUniform1i(location, draw.material.GetInt(name));
+    } else if (type == GL_FLOAT_VEC4) {
+      const Color color = MaterialOverride::Apply(draw.override, draw.material, name) * (name == "_Color" ? draw.tint : kWhite);
+      glUniform4fv(location, 1, &color.r);
+    } else if (const Sprite* sprite = draw.material.GetTexture(name)) {
+      glUniform1i(location, ++unit);
+      glActiveTexture(GL_TEXTURE0 + unit);
+      sprite->GetTexture().Bind();
+      glActiveTexture(GL_TEXTURE0);
+    }
+  }
+}
+
+void DrawContext::Stroke(const Brush& brush, Vec3 from, Vec3 to, float width, Color color) {
+  const Vec3 sight = Normalized(from - view.position);
+  const Vec3 across = Normalized(glm::cross(to - from, sight)) * (width / 2);
+  const Vec3 along = glm::cross(sight, across);
+  painter.Quad(brush, {{{from - along - across, {0, 1}, color},
+                        {from - along + across, {0, 0}, color},
+                        {to + along + across, {1, 0}, color},
+                        {to + along - across, {1, 1}, color}}});
+}
+
+}  // namespace rimshot

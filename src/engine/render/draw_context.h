@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/painter.h"
+
+namespace rimshot {
+
+class GameObject;
+class Material;
+class MaterialOverride;
+class Mesh;
+class Renderer;
+class Shader;
+
+struct View {
+  /// From `position`, looking along the z of `rotation`; `fieldOfView` is vertical, in degrees.
+  static View Perspective(Vec3 position, Quat rotation, float fieldOfView, float aspect, float nearest, float farthest);
+
+  Vec3 position;
+  Quat rotation;
+  Mat4 viewProjection;
+};
+
+struct MeshDraw {
+  const Mesh& mesh;
+  const Material& material;
+  Mat4 toWorld;
+  Color tint = kWhite;
+  const MaterialOverride* override = nullptr;
+  const Texture* texture = nullptr;  // for the shader's `picture`
+};
+
+/// What a renderer draws with: the window's picture, or a texture.
+class DrawContext {
+ public:
+  /// Draws the renderers beneath `parent`, active or not itself, over a clear texture with smooth edges. It may be
+  /// called in the middle of other drawing.
+  static void DrawToTexture(Texture& texture, View view, const GameObject& parent, bool parentToo);
+
+  /// Where the following passes go, in pixels of the bound framebuffer.
+  void SetPixels(const Rect& pixels) { pixels_ = pixels; }
+
+  /// Starts a pass, with a depth buffer of its own and no clip.
+  void Begin(const View& passView);
+
+  /// Draws, in their order, the renderers beneath `parent` whose layers are in the mask. Overlays are left out.
+  void DrawTree(const GameObject& parent, bool parentToo, unsigned layerMask = ~0u);
+  void DrawOverlays(const GameObject& parent);
+
+  void DrawMesh(const MeshDraw& draw);
+
+  /// A line with square ends, turned to face the view.
+  void Stroke(const Brush& brush, Vec3 from, Vec3 to, float width, Color color);
+
+  Painter painter;
+  View view;
+
+ private:
+  struct Entry {
+    Renderer* renderer;
+    int order;
+    float nearness;
+    std::size_t index;
+  };
+
+  void Gather(const GameObject& object, bool overlays, unsigned layerMask);
+  void DrawGathered();
+  bool Sees(Vec3 center, float radius) const;
+  void UseShader(std::string_view name, const MeshDraw& draw) const;
+  void SetProperties(const Shader& shader, const MeshDraw& draw) const;
+
+  Rect pixels_;
+  bool upsideDown_ = false;  // a texture's rows run the other way
+  std::vector<Entry> gathered_;
+};
+
+}  // namespace rimshot

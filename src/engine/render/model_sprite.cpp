@@ -1,0 +1,43 @@
+#include "engine/render/model_sprite.h"
+
+#include <utility>
+
+#include "engine/core/type.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/texture.h"
+
+namespace rimshot {
+namespace {
+
+constexpr int kCanvasSize = 256;
+constexpr int kSmallestPicture = 128, kLargestPicture = 1024;
+constexpr float kToleratedStretch = 1.15f;
+constexpr float kFieldOfView = 12;  // narrow, for little perspective
+
+}  // namespace
+
+void ModelSprite::Describe(Type<ModelSprite>& type) {
+  type.Field("model", &ModelSprite::model, Required);
+  type.Field("rotation", &ModelSprite::rotation);
+  type.Field("center", &ModelSprite::center);
+  type.Field("span", &ModelSprite::span);
+}
+
+ModelSprite::ModelSprite() { size_ = Vec2(kCanvasSize); }
+
+const Texture& ModelSprite::GetTexture(float density) const {
+  int pixels = kSmallestPicture;
+  while (pixels * kToleratedStretch < kCanvasSize * density && pixels < kLargestPicture) pixels *= 2;
+  if (picture_ && picture_->Width() >= pixels) return *picture_;
+
+  // The smaller picture may be in a batch that is not drawn yet.
+  outgrown_ = std::exchange(picture_, std::make_shared<Texture>(pixels, pixels, Texture::Format::Rgba, true));
+  // The view goes round the model, which is a prefab and so cannot be turned.
+  const Quat facing = glm::conjugate(rotation);
+  const float distance = span / 2 / std::tan(kFieldOfView * kDegToRad / 2);
+  const View view = View::Perspective(facing * Vec3(center, -distance), facing, kFieldOfView, 1, distance - span, distance + span);
+  DrawContext::DrawToTexture(*picture_, view, *model, true);
+  return *picture_;
+}
+
+}  // namespace rimshot
