@@ -16,6 +16,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/web.h"
+#include "engine/render/frame.h"
 
 namespace rimshot {
 
@@ -32,6 +33,7 @@ Engine::Engine(const Setup& setup) {
   types().Add<Palette, StepOrder>();
   RegisterAnimationTypes(types());
   RegisterPhysicsTypes(types());
+  RegisterRenderTypes(types());
 
   Global<Library>().AddFolder(ShippedPath("assets"));
 }

@@ -33,7 +33,8 @@ Camera* Camera::Main() {
 float Camera::Aspect() const { return Screen::Aspect(); }
 
 View Camera::GetView() const {
-  return View::Perspective(transform().Position(), transform().Rotation(), fieldOfView, Aspect(), nearClipPlane, farClipPlane);
+  return View::Perspective(transform().Position(), transform().Rotation(), fieldOfView, Aspect(),
+                           nearClipPlane, farClipPlane);
 }
 
 Vec2 Camera::SizeAt(float distance) const {
@@ -41,7 +42,8 @@ Vec2 Camera::SizeAt(float distance) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
-  return transform().Position() + transform().Rotation() * Vec3((Vec2(point) - 0.5f) * SizeAt(point.z), point.z);
+  return transform().Position() +
+         transform().Rotation() * Vec3((Vec2(point) - 0.5f) * SizeAt(point.z), point.z);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
@@ -49,8 +51,12 @@ Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
   return local.z == 0 ? Vec3() : Vec3(Vec2(local) / SizeAt(local.z) + 0.5f, local.z);
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const { return ViewportToWorldPoint(point / Vec3(Screen::Size(), 1)); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+  return ViewportToWorldPoint(point / Vec3(Screen::Size(), 1));
+}
 
-Vec3 Camera::WorldToScreenPoint(Vec3 point) const { return WorldToViewportPoint(point) * Vec3(Screen::Size(), 1); }
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+  return WorldToViewportPoint(point) * Vec3(Screen::Size(), 1);
+}
 
 }  // namespace rimshot

@@ -7,8 +7,8 @@
 
 namespace rimshot {
 
-/// A perspective view along its object's z. Viewport points are fractions of the picture and screen points its
-/// pixels, both from the bottom left; their z is the distance in front of the camera.
+/// A perspective view along its object's z. Viewport points are fractions of the picture and screen points
+/// its pixels, both from the bottom left; their z is the distance in front of the camera.
 class Camera : public Behaviour {
  public:
   static void Describe(Type<Camera>& type);

@@ -28,7 +28,8 @@ const std::vector<DebugLines::Line>& DebugLines::Showing() {
 
 void DebugLines::Draw(DrawContext& context) {
   for (const Line& line : Showing()) {
-    context.Stroke({}, line.from, line.to, glm::distance(line.from, context.view.position) * kWidthPerDistance, line.color);
+    context.Stroke({}, line.from, line.to,
+                   glm::distance(line.from, context.view.position) * kWidthPerDistance, line.color);
   }
 }
 

@@ -65,7 +65,8 @@ float LargestScale(const Mat4& matrix) {
 
 void SetAtmosphere(const Shader& shader) {
   const RenderSettings& settings = Global<RenderSettings>();
-  const Color ambient[] = {settings.ambientSkyColor, settings.ambientEquatorColor, settings.ambientGroundColor};
+  const Color ambient[] = {settings.ambientSkyColor, settings.ambientEquatorColor,
+                           settings.ambientGroundColor};
   shader.Set("ambient", ambient);
   shader.Set("fogColor", std::span(&settings.fogColor, 1));
   const float fogEnd = std::max(settings.fogEndDistance, settings.fogStartDistance + 1e-3f);
@@ -74,7 +75,8 @@ void SetAtmosphere(const Shader& shader) {
 
 }  // namespace
 
-View View::Perspective(Vec3 position, Quat rotation, float fieldOfView, float aspect, float nearest, float farthest) {
+View View::Perspective(Vec3 position, Quat rotation, float fieldOfView, float aspect, float nearest,
+                       float farthest) {
   const Mat4 toView = glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
   return {position, rotation, glm::perspective(fieldOfView * kDegToRad, aspect, nearest, farthest) * toView};
 }
@@ -112,11 +114,13 @@ void DrawContext::DrawOverlays(const GameObject& parent) {
 void DrawContext::Gather(const GameObject& object, bool overlays, unsigned layerMask) {
   if (!object.ActiveSelf()) return;
   RenderGroup* group = object.Get<RenderGroup>();
-  const bool wanted = (layerMask >> object.layer & 1) && overlays == (dynamic_cast<Overlay*>(group) != nullptr);
+  const bool wanted =
+      (layerMask >> object.layer & 1) && overlays == (dynamic_cast<Overlay*>(group) != nullptr);
   for (const auto& component : object.Components()) {
     auto* renderer = wanted ? dynamic_cast<Renderer*>(component.get()) : nullptr;
     if (!renderer || !renderer->Enabled() || (group && renderer != group)) continue;
-    const float nearness = overlays || renderer->IsOpaque() ? std::numeric_limits<float>::lowest() : -object.transform().Position().z;
+    const float nearness = overlays || renderer->IsOpaque() ? std::numeric_limits<float>::lowest()
+                                                            : -object.transform().Position().z;
     gathered_.push_back({renderer, renderer->order, nearness, gathered_.size()});
   }
   if (group) return;
@@ -124,8 +128,10 @@ void DrawContext::Gather(const GameObject& object, bool overlays, unsigned layer
 }
 
 void DrawContext::DrawGathered() {
-  std::ranges::sort(gathered_, {}, [](const Entry& entry) { return std::tuple(entry.order, entry.nearness, entry.index); });
-  for (const Entry& entry : gathered_) Guarded(entry.renderer->type().name(), [&] { entry.renderer->Draw(*this); });
+  std::ranges::sort(gathered_, {},
+                    [](const Entry& entry) { return std::tuple(entry.order, entry.nearness, entry.index); });
+  for (const Entry& entry : gathered_)
+    Guarded(entry.renderer->type().name(), [&] { entry.renderer->Draw(*this); });
   gathered_.clear();
   painter.Flush();
 }
@@ -133,7 +139,8 @@ void DrawContext::DrawGathered() {
 bool DrawContext::Sees(Vec3 center, float radius) const {
   const Mat4 rows = glm::transpose(view.viewProjection);
   const Vec4 sides[] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
-  return std::ranges::all_of(sides, [&](Vec4 side) { return glm::dot(side, Vec4(center, 1)) > -radius * glm::length(Vec3(side)); });
+  return std::ranges::all_of(
+      sides, [&](Vec4 side) { return glm::dot(side, Vec4(center, 1)) > -radius * glm::length(Vec3(side)); });
 }
 
 void DrawContext::DrawMesh(const MeshDraw& draw) {
@@ -183,7 +190,8 @@ void DrawContext::SetProperties(const Shader& shader, const MeshDraw& draw) cons
     } else if (type == GL_INT) {
       glUniform1i(location, draw.material.GetInt(name));
     } else if (type == GL_FLOAT_VEC4) {
-      const Color color = MaterialOverride::Apply(draw.override, draw.material, name) * (name == "_Color" ? draw.tint : kWhite);
+      const Color color = MaterialOverride::Apply(draw.override, draw.material, name) *
+                          (name == "_Color" ? draw.tint : kWhite);
       glUniform4fv(location, 1, &color.r);
     } else if (const Sprite* sprite = draw.material.GetTexture(name)) {
       glUniform1i(location, ++unit);

@@ -15,7 +15,8 @@ class Shader;
 
 struct View {
   /// From `position`, looking along the z of `rotation`; `fieldOfView` is vertical, in degrees.
-  static View Perspective(Vec3 position, Quat rotation, float fieldOfView, float aspect, float nearest, float farthest);
+  static View Perspective(Vec3 position, Quat rotation, float fieldOfView, float aspect, float nearest,
+                          float farthest);
 
   Vec3 position;
   Quat rotation;
@@ -34,8 +35,8 @@ struct MeshDraw {
 /// What a renderer draws with: the window's picture, or a texture.
 class DrawContext {
  public:
-  /// Draws the renderers beneath `parent`, active or not itself, over a clear texture with smooth edges. It may be
-  /// called in the middle of other drawing.
+  /// Draws the renderers beneath `parent`, active or not itself, over a clear texture with smooth edges. It
+  /// may be called in the middle of other drawing.
   static void DrawToTexture(Texture& texture, View view, const GameObject& parent, bool parentToo);
 
   /// Where the following passes go, in pixels of the bound framebuffer.
@@ -44,7 +45,8 @@ class DrawContext {
   /// Starts a pass, with a depth buffer of its own and no clip.
   void Begin(const View& passView);
 
-  /// Draws, in their order, the renderers beneath `parent` whose layers are in the mask. Overlays are left out.
+  /// Draws, in their order, the renderers beneath `parent` whose layers are in the mask. Overlays are left
+  /// out.
   void DrawTree(const GameObject& parent, bool parentToo, unsigned layerMask = ~0u);
   void DrawOverlays(const GameObject& parent);
 

@@ -47,8 +47,8 @@ void Fill(const Rect& pixels, Color color) {
 }  // namespace
 
 void RegisterRenderTypes(TypeRegistry& types) {
-  types.Add<Camera, Cloth, KeptPicture, Material, MaterialOverride, Mesh, MeshRenderer, ModelSprite, NetRenderer,
-            ParticleSystem, SpriteRenderer, TrailRenderer>();
+  types.Add<Camera, Cloth, KeptPicture, Material, MaterialOverride, Mesh, MeshRenderer, ModelSprite,
+            NetRenderer, ParticleSystem, SpriteRenderer, TrailRenderer>();
 }
 
 void DrawFrame() {
@@ -78,7 +78,8 @@ Picture Screenshot() {
   Picture picture{int(area.Size().x), int(area.Size().y)};
   const std::size_t rowBytes = picture.width * 4;
   std::vector<std::uint8_t> bottomUp(rowBytes * picture.height);
-  glReadPixels(area.min.x, area.min.y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  glReadPixels(area.min.x, area.min.y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               bottomUp.data());
   for (auto rowEnd = bottomUp.end(); rowEnd != bottomUp.begin(); rowEnd -= rowBytes) {
     picture.pixels.insert(picture.pixels.end(), rowEnd - rowBytes, rowEnd);
   }

@@ -12,7 +12,7 @@
 namespace rimshot {
 namespace {
 
-constexpr float kMostPixels = 2048;  // on a side: what every GL ES 3 device can take
+constexpr float kMostPixels = 2048;                // on a side: what every GL ES 3 device can take
 constexpr float kNearest = 0.05f, kFarthest = 10;  // as multiples of the window's distance
 
 struct Album {
@@ -71,7 +71,8 @@ void KeptPicture::Draw(DrawContext& context) {
     fingerprint = current;
     DrawContext::DrawToTexture(*picture, ViewThrough(eye, center, size), object(), false);
   }
-  context.DrawMesh({album.square, *material, glm::scale(transform().Matrix(), Vec3(size, 1)), kWhite, nullptr, picture.get()});
+  context.DrawMesh({album.square, *material, glm::scale(transform().Matrix(), Vec3(size, 1)), kWhite, nullptr,
+                    picture.get()});
 }
 
 }  // namespace rimshot

@@ -36,15 +36,21 @@ void Material::Set(Properties<Value>& table, std::string_view property, Value va
   ++version_;
 }
 
-Color Material::GetColor(std::string_view property) const { return Get(&Material::colors_, property, kWhite); }
+Color Material::GetColor(std::string_view property) const {
+  return Get(&Material::colors_, property, kWhite);
+}
 float Material::GetFloat(std::string_view property) const { return Get(&Material::floats_, property, 0.f); }
 int Material::GetInt(std::string_view property) const { return Get(&Material::ints_, property, 0); }
-Sprite* Material::GetTexture(std::string_view property) const { return Get(&Material::textures_, property, Ref<Sprite>()); }
+Sprite* Material::GetTexture(std::string_view property) const {
+  return Get(&Material::textures_, property, Ref<Sprite>());
+}
 
 void Material::SetColor(std::string_view property, Color value) { Set(colors_, property, value); }
 void Material::SetFloat(std::string_view property, float value) { Set(floats_, property, value); }
 void Material::SetInt(std::string_view property, int value) { Set(ints_, property, value); }
-void Material::SetTexture(std::string_view property, Sprite* value) { Set(textures_, property, Ref<Sprite>(value)); }
+void Material::SetTexture(std::string_view property, Sprite* value) {
+  Set(textures_, property, Ref<Sprite>(value));
+}
 
 void Material::CopyPropertiesFrom(const Material& other) {
   version_ = Version() + 1;

@@ -10,9 +10,10 @@
 
 namespace rimshot {
 
-/// How a surface is drawn: a shader of assets/shaders and the values of its properties, whose names begin with '_'.
-/// A property that is not set comes from the material that this one is `like`, or else is white, 0 or none.
-/// A mesh is outlined when `_OutlineWidth` is above 0. Sprites and trails take `_Color` and `blend` only.
+/// How a surface is drawn: a shader of assets/shaders and the values of its properties, whose names begin
+/// with '_'. A property that is not set comes from the material that this one is `like`, or else is white, 0
+/// or none. A mesh is outlined when `_OutlineWidth` is above 0. Sprites and trails take `_Color` and `blend`
+/// only.
 class Material : public Asset {
  public:
   template <class Value>

@@ -20,7 +20,8 @@ Mesh& MeshRenderer::OwnMesh() {
 
 void MeshRenderer::Draw(DrawContext& context) {
   if (!mesh || !material) return;
-  context.DrawMesh({*mesh, *material, transform().Matrix(), color, object().GetInParents<MaterialOverride>()});
+  context.DrawMesh(
+      {*mesh, *material, transform().Matrix(), color, object().GetInParents<MaterialOverride>()});
 }
 
 std::size_t MeshRenderer::Fingerprint() const {

@@ -35,7 +35,8 @@ const Texture& ModelSprite::GetTexture(float density) const {
   // The view goes round the model, which is a prefab and so cannot be turned.
   const Quat facing = glm::conjugate(rotation);
   const float distance = span / 2 / std::tan(kFieldOfView * kDegToRad / 2);
-  const View view = View::Perspective(facing * Vec3(center, -distance), facing, kFieldOfView, 1, distance - span, distance + span);
+  const View view = View::Perspective(facing * Vec3(center, -distance), facing, kFieldOfView, 1,
+                                      distance - span, distance + span);
   DrawContext::DrawToTexture(*picture_, view, *model, true);
   return *picture_;
 }

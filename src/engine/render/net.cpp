@@ -46,7 +46,8 @@ NetRenderer::Knots NetRenderer::RestingKnots() const {
   Knots knots;
   for (int knot = 0; knot < kKnots; ++knot) {
     const float down = float(knot / kColumns) / (kRows - 1);
-    const float reach = Lerp(radius, bottomRadius, down * (1.5f - 0.5f * down));  // narrows fastest at the top
+    const float reach =
+        Lerp(radius, bottomRadius, down * (1.5f - 0.5f * down));  // narrows fastest at the top
     knots[knot] = toWorld * Vec4(kOutwards[knot] * reach - Vec3(0, length * down, 0), 1);
   }
   return knots;
@@ -55,7 +56,8 @@ NetRenderer::Knots NetRenderer::RestingKnots() const {
 void NetRenderer::Draw(DrawContext& context) {
   const Cloth* cloth = object().Get<Cloth>();
   const Knots knots = cloth && cloth->Knots() ? *cloth->Knots() : RestingKnots();
-  const Vec3 sight = glm::conjugate(transform().Rotation()) * (transform().Position() - context.view.position);
+  const Vec3 sight =
+      glm::conjugate(transform().Rotation()) * (transform().Position() - context.view.position);
   const Vec3 away = Normalized(Vec3(sight.x, 0, sight.z));
   const auto* override = object().GetInParents<MaterialOverride>();
   const float scale = transform().WorldScale().x;
@@ -110,7 +112,9 @@ void Cloth::Step(const NetRenderer::Knots& rest, Vec3 sag, float seconds) {
       const float longest = glm::distance(rest[knot], rest[above]) * kStretch, now = glm::length(cord);
       if (now > longest) knots_[knot] = knots_[above] + cord * (longest / now);
     }
-    if (seconds > 0) velocity = Lerp(velocity, (knots_[knot] - before) / seconds, 0.5f);  // a taut cord soaks up half the jerk
+    if (seconds > 0)
+      velocity =
+          Lerp(velocity, (knots_[knot] - before) / seconds, 0.5f);  // a taut cord soaks up half the jerk
   }
 }
 

@@ -6,8 +6,10 @@
 
 namespace rimshot {
 
-/// A basketball net of crossing cords that hangs down from a circle in its object's xz plane. The material gives
-/// `_CordColor`, `_FarCordColor` and `_OutlineColor`. It is stiff unless the object also has an enabled `Cloth`.
+/// A basketball net of crossing cords that hangs down from a circle in its object's xz plane. The material
+/// gives
+/// `_CordColor`, `_FarCordColor` and `_OutlineColor`. It is stiff unless the object also has an enabled
+/// `Cloth`.
 class NetRenderer : public Renderer {
  public:
   static constexpr int kColumns = 9;  // this many cords run each way round

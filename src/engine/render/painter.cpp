@@ -60,7 +60,8 @@ float FittedBorderScale(const Sprite& sprite, Vec2 size, float wanted) {
 
 void FloatAttribute(GLuint location, int count, std::size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, sizeof(PaintVertex), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, sizeof(PaintVertex),
+                        reinterpret_cast<void*>(offset));
 }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -80,7 +81,8 @@ void Painter::Triangles(const Brush& brush, std::span<const PaintVertex> vertice
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
 }
 
-void Painter::DrawSprite(const Sprite& sprite, const Mat4& toWorld, const Rect& rect, const SpriteStyle& style) {
+void Painter::DrawSprite(const Sprite& sprite, const Mat4& toWorld, const Rect& rect,
+                         const SpriteStyle& style) {
   const Vec2 size = rect.Size();
   if (size.x <= 0 || size.y <= 0 || style.color.a <= 0) return;
   const float borderScale = FittedBorderScale(sprite, size, style.borderScale);
@@ -113,7 +115,8 @@ void Painter::SetClip(std::optional<Rect> viewportRect) {
 Rect Painter::ToViewport(const Mat4& toWorld, const Rect& rect) const {
   const Mat4 toClip = viewProjection_ * toWorld;
   Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+  for (const Vec2& corner :
+       {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
     const Vec4 clip = toClip * Vec4(corner, 0, 1);
     const Vec2 point = Vec2(clip) / clip.w * 0.5f + 0.5f;
     bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};

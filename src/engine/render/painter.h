@@ -19,8 +19,8 @@ struct PaintVertex {
   Vec3 position;  // world space
   Vec2 uv;        // (0, 0) is the texture's top left corner
   Color color = kWhite;
-  /// `Shading::DistanceField` only: the field's value at the rim of the shape. A lower one fattens a glyph, so
-  /// an outline or a drop is the same text painted first with a lower edge.
+  /// `Shading::DistanceField` only: the field's value at the rim of the shape. A lower one fattens a glyph,
+  /// so an outline or a drop is the same text painted first with a lower edge.
   float edge = 0.5f;
 };
 

@@ -123,14 +123,15 @@ void ParticleSystem::Emit(int count) {
     // Each gets its own share of the spread, so that a burst never bunches.
     const float angle = (direction + spread * ((index + rng.Value()) / count - 0.5f)) * kDegToRad;
     const Vec3 way(std::cos(angle), std::sin(angle), 0);
-    Particle particle{.position = box * (Vec3{rng.Value(), rng.Value(), rng.Value()} - 0.5f) + way * radius,
-                      .velocity = way * within(speed),
-                      .lifetime = within(lifetime),
-                      .size = within(size),
-                      .angle = spin == Vec2() ? 0 : rng.Range(0.f, 360.f),
-                      .spin = within(spin),
-                      .color = colors.empty() ? startColor : startColor * colors[rng.Range(0, int(colors.size()))],
-                      .sprite = sprites[rng.Range(0, int(sprites.size()))]};
+    Particle particle{
+        .position = box * (Vec3{rng.Value(), rng.Value(), rng.Value()} - 0.5f) + way * radius,
+        .velocity = way * within(speed),
+        .lifetime = within(lifetime),
+        .size = within(size),
+        .angle = spin == Vec2() ? 0 : rng.Range(0.f, 360.f),
+        .spin = within(spin),
+        .color = colors.empty() ? startColor : startColor * colors[rng.Range(0, int(colors.size()))],
+        .sprite = sprites[rng.Range(0, int(sprites.size()))]};
     if (worldSpace) {
       particle.position = transform().TransformPoint(particle.position);
       particle.velocity = transform().Matrix() * Vec4(particle.velocity, 0);

@@ -8,8 +8,9 @@
 
 namespace rimshot {
 
-/// Sprites that are thrown out, fly and fade. Lengths are local units, so on the canvas they are its pixels; a pair
-/// of numbers is a range to draw from. Playing, pausing and stopping apply to the systems beneath it too.
+/// Sprites that are thrown out, fly and fade. Lengths are local units, so on the canvas they are its pixels;
+/// a pair of numbers is a range to draw from. Playing, pausing and stopping apply to the systems beneath it
+/// too.
 class ParticleSystem : public Renderer {
  public:
   static void Describe(Type<ParticleSystem>& type);
@@ -49,8 +50,8 @@ class ParticleSystem : public Renderer {
   std::vector<Ref<Sprite>> sprites;  // each particle takes one of these, and one of the `colors`
   std::vector<Color> colors;
   Color startColor = kWhite;
-  Vec2 size{0.2f};  // the height
-  Vec2 spin;        // degrees a second; with a spin they start at any angle
+  Vec2 size{0.2f};    // the height
+  Vec2 spin;          // degrees a second; with a spin they start at any angle
   float flutter = 0;  // turns a second, as of a falling slip of paper
   float stretch = 0;  // above 0: a streak along its way, this many times as long as it is high
   Curve sizeOverLife{{{0, 1}}};

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kChannels = 4;
 
-[[noreturn]] void ThrowUnreadable(const std::string& path) { throw std::runtime_error("Cannot read the picture " + path); }
+[[noreturn]] void ThrowUnreadable(const std::string& path) {
+  throw std::runtime_error("Cannot read the picture " + path);
+}
 
 }  // namespace
 

@@ -10,8 +10,8 @@ namespace rimshot {
 
 class DrawContext;
 
-/// A component that is drawn while it is active and enabled. A camera draws by ascending `order`; within one order
-/// the opaque come first, and then the rest from the greatest z to the least, equals in scene order.
+/// A component that is drawn while it is active and enabled. A camera draws by ascending `order`; within one
+/// order the opaque come first, and then the rest from the greatest z to the least, equals in scene order.
 class Renderer : public Behaviour {
  public:
   static void Describe(Type<Renderer>& type);
@@ -28,7 +28,8 @@ class Renderer : public Behaviour {
 /// Draws the renderers beneath it, and those on its own object, in its own way; cameras leave them alone.
 class RenderGroup : public Renderer {};
 
-/// A group that needs no camera. Overlays are drawn after all cameras, and each begins a pass with a view of its own.
+/// A group that needs no camera. Overlays are drawn after all cameras, and each begins a pass with a view of
+/// its own.
 class Overlay : public RenderGroup {};
 
 /// Replaces colour properties of the materials of all meshes and nets at and beneath its object.
@@ -46,7 +47,9 @@ class MaterialOverride : public Component {
 template <class... Values>
 std::size_t HashOf(const Values&... values) {
   std::size_t hash = 0;
-  ((hash = hash * 31 + std::hash<std::string_view>()({reinterpret_cast<const char*>(&values), sizeof values})), ...);
+  ((hash =
+        hash * 31 + std::hash<std::string_view>()({reinterpret_cast<const char*>(&values), sizeof values})),
+   ...);
   return hash;
 }
 

@@ -24,8 +24,9 @@ std::string ReadSource(std::string_view name) {
 }
 
 void AttachStage(GLuint program, GLenum stage, std::string_view name) {
-  const std::string source = fmt::format("#version 300 es\n{}\n{}\n#line 1\n{}", stage == GL_VERTEX_SHADER ? "#define VERTEX" : "",
-                                         ReadSource("common"), ReadSource(name));
+  const std::string source =
+      fmt::format("#version 300 es\n{}\n{}\n#line 1\n{}", stage == GL_VERTEX_SHADER ? "#define VERTEX" : "",
+                  ReadSource("common"), ReadSource(name));
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -99,7 +100,9 @@ int Shader::Location(std::string_view name) const {
 
 void Shader::Set(std::string_view name, float value) const { glUniform1f(Location(name), value); }
 
-void Shader::Set(std::string_view name, const Vec4& value) const { glUniform4fv(Location(name), 1, &value.x); }
+void Shader::Set(std::string_view name, const Vec4& value) const {
+  glUniform4fv(Location(name), 1, &value.x);
+}
 
 void Shader::Set(std::string_view name, const Mat4& value) const {
   glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);

@@ -11,7 +11,8 @@ namespace rimshot {
 
 class Texture;
 
-/// A picture. In data: the name of an SVG under assets/sprites (`gem`, `landmarks/pagoda`) or of a flag (`flags/it`).
+/// A picture. In data: the name of an SVG under assets/sprites (`gem`, `landmarks/pagoda`) or of a flag
+/// (`flags/it`).
 class Sprite : public Asset {
  public:
   Sprite();

@@ -18,7 +18,9 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
   type.Field("depthTest", &SpriteRenderer::depthTest);
 }
 
-Vec2 SpriteRenderer::LocalSize() const { return size ? *size : sprite ? sprite->Size() / pixelsPerUnit : Vec2(); }
+Vec2 SpriteRenderer::LocalSize() const {
+  return size ? *size : sprite ? sprite->Size() / pixelsPerUnit : Vec2();
+}
 
 Vec2 SpriteRenderer::WorldSize() const { return LocalSize() * glm::abs(Vec2(transform().WorldScale())); }
 
@@ -31,7 +33,8 @@ void SpriteRenderer::Draw(DrawContext& context) {
   }
   const Vec2 half = LocalSize() / 2.f;
   const Brush brush{.additive = material && material->blend == Blend::Additive, .depthTest = depthTest};
-  context.painter.DrawSprite(*sprite, toWorld, {-half, half}, {.color = Tint(), .borderScale = 1 / pixelsPerUnit, .brush = brush});
+  context.painter.DrawSprite(*sprite, toWorld, {-half, half},
+                             {.color = Tint(), .borderScale = 1 / pixelsPerUnit, .brush = brush});
 }
 
 std::size_t SpriteRenderer::Fingerprint() const { return HashOf(sprite.get(), Tint(), LocalSize()); }

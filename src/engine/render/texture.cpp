@@ -21,7 +21,8 @@ std::shared_ptr<Texture> Texture::FromPicture(Picture picture) {
 }
 
 void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
-  const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= width_ && y + height <= height_;
+  const bool inside =
+      x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= width_ && y + height <= height_;
   if (!inside || pixels.size() != std::size_t(width) * height * BytesPerPixel()) {
     throw std::invalid_argument("A block of pixels does not fit its texture");
   }

@@ -15,8 +15,8 @@ class TrailRenderer : public Renderer {
   void Clear() { points_.clear(); }
   void Draw(DrawContext& context) override;
 
-  float time = 0.3f;    // seconds that a point lasts
-  float width = 0.5f;   // at the head, in local units
+  float time = 0.3f;         // seconds that a point lasts
+  float width = 0.5f;        // at the head, in local units
   float longestStep = 1.5f;  // a longer move in one frame is a leap, which starts a new ribbon
   Gradient colorGradient;    // from the head to the tail
   Ref<Material> material;

@@ -84,14 +84,15 @@ bool Window::TryToOpen(const Options& options, int samples) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
   if (window_) SDL_DestroyWindow(window_);
   const Vec2 size = options.size ? *options.size : options.offscreen ? kUsualSize : SizeThatFitsDisplay();
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                             size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   return context_;
 }
@@ -110,17 +111,22 @@ void Window::Dispatch(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: closeRequested_ = true; break;
     case SDL_WINDOWEVENT: minimised_ = SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; break;
-    case SDL_MOUSEMOTION: Input::PushMouseMove(ToPicture(Vec2(event.motion.x, event.motion.y) / WindowSize())); break;
+    case SDL_MOUSEMOTION:
+      Input::PushMouseMove(ToPicture(Vec2(event.motion.x, event.motion.y) / WindowSize()));
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      Input::PushMouseButton(event.button.state == SDL_PRESSED, ToPicture(Vec2(event.button.x, event.button.y) / WindowSize()));
+      Input::PushMouseButton(event.button.state == SDL_PRESSED,
+                             ToPicture(Vec2(event.button.x, event.button.y) / WindowSize()));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;  // a touchpad is a mouse
-      Input::PushTouch(int(event.tfinger.fingerId), PhaseOf(event.type), ToPicture({event.tfinger.x, event.tfinger.y}));
+      if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        break;  // a touchpad is a mouse
+      Input::PushTouch(int(event.tfinger.fingerId), PhaseOf(event.type),
+                       ToPicture({event.tfinger.x, event.tfinger.y}));
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:  // also sent for every held key when the focus is lost

@@ -11,10 +11,10 @@ namespace rimshot {
 class Loader;
 struct Node;
 
-/// A colour in a mesh description. Besides fixed colours it may name tones, which are colour properties of the
-/// material that the mesh is drawn with, so that one mesh serves every colour scheme.
-/// In data: `FF8424`, `_Wall`, or a mixture such as `_City + _Haze 0.4 + white 0.2`, in which each further term
-/// is blended in by its amount. Blending in `clear` makes it see-through.
+/// A colour in a mesh description. Besides fixed colours it may name tones, which are colour properties of
+/// the material that the mesh is drawn with, so that one mesh serves every colour scheme. In data: `FF8424`,
+/// `_Wall`, or a mixture such as `_City + _Haze 0.4 + white 0.2`, in which each further term is blended in by
+/// its amount. Blending in `clear` makes it see-through.
 struct Dye {
   struct Term {
     Color color;

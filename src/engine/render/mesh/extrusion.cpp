@@ -22,7 +22,8 @@ std::vector<Level> Levels(float depth, float bevel) {
     for (int step = 0; step <= kBevelSteps; ++step) {
       const float angle = kPi / 2 * (float(step) / kBevelSteps + std::min(side, 0.f));
       const Vec2 normal(std::cos(angle), std::sin(angle));
-      levels.push_back({bevel * (1 - normal.x), side * (depth / 2 - bevel) + bevel * normal.y, normal, normal});
+      levels.push_back(
+          {bevel * (1 - normal.x), side * (depth / 2 - bevel) + bevel * normal.y, normal, normal});
     }
   }
   return levels;
@@ -35,17 +36,18 @@ std::vector<Joint> Joints(std::span<const Vec3> outline) {
     return Normalized(Vec2(edge.y, -edge.x));
   };
   std::vector<Joint> joints;
-  for (std::size_t index = 0; index < count; ++index) joints.emplace_back(normalAfter(index + count - 1), normalAfter(index));
+  for (std::size_t index = 0; index < count; ++index)
+    joints.emplace_back(normalAfter(index + count - 1), normalAfter(index));
   return joints;
 }
 
 MeshVertex VertexAt(Vec3 point, const Joint& joint, const Level& level, Vec3 normal, const Pigment& pigment) {
-  return {Vec3(Vec2(point) - joint.mitre * level.inset, level.z), normal, Vec3(joint.mitre * level.push.x, level.push.y),
-          Vec2(0.5f + point.x, 0.5f - point.y), pigment};
+  return {Vec3(Vec2(point) - joint.mitre * level.inset, level.z), normal,
+          Vec3(joint.mitre * level.push.x, level.push.y), Vec2(0.5f + point.x, 0.5f - point.y), pigment};
 }
 
-void AddFace(Geometry& geometry, std::span<const Vec3> outline, std::span<const Joint> joints, const Level& level,
-             float facing, const Pigment& pigment) {
+void AddFace(Geometry& geometry, std::span<const Vec3> outline, std::span<const Joint> joints,
+             const Level& level, float facing, const Pigment& pigment) {
   const std::uint32_t first = geometry.vertices.size();
   for (std::size_t index = 0; index < outline.size(); ++index) {
     geometry.vertices.push_back(VertexAt(outline[index], joints[index], level, {0, 0, facing}, pigment));
@@ -60,8 +62,10 @@ void AddSides(Geometry& geometry, std::span<const Vec3> outline, std::span<const
     for (const Level& level : levels) {
       const std::uint32_t at = geometry.vertices.size();
       const auto normal = [&](Vec2 outwards) { return Vec3(outwards * level.normal.x, level.normal.y); };
-      geometry.vertices.push_back(VertexAt(outline[index], joints[index], level, normal(joints[index].after), pigment));
-      geometry.vertices.push_back(VertexAt(outline[next], joints[next], level, normal(joints[next].before), pigment));
+      geometry.vertices.push_back(
+          VertexAt(outline[index], joints[index], level, normal(joints[index].after), pigment));
+      geometry.vertices.push_back(
+          VertexAt(outline[next], joints[next], level, normal(joints[next].before), pigment));
       if (&level == &levels.front()) continue;
       geometry.AddFacing(at - 2, at - 1, at + 1);
       geometry.AddFacing(at - 2, at + 1, at);
@@ -71,7 +75,8 @@ void AddSides(Geometry& geometry, std::span<const Vec3> outline, std::span<const
 
 }  // namespace
 
-Geometry Extrude(std::vector<Vec3> outline, float depth, float bevel, const Pigment& face, const Pigment& side) {
+Geometry Extrude(std::vector<Vec3> outline, float depth, float bevel, const Pigment& face,
+                 const Pigment& side) {
   if (SignedArea(outline) < 0) std::ranges::reverse(outline);
   const std::vector<Joint> joints = Joints(outline);
   const std::vector<Level> levels = Levels(depth, std::min(bevel, depth / 2));

@@ -16,7 +16,8 @@ Pigment Pigment::operator*(float factor) const {
 
 void Geometry::AddFacing(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   constexpr float kNoArea = 1e-9f;
-  const Vec3 front = glm::cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
+  const Vec3 front =
+      glm::cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
   if (glm::length(front) < kNoArea) return;
   if (glm::dot(front, vertices[a].normal + vertices[b].normal + vertices[c].normal) < 0) std::swap(b, c);
   indices.insert(indices.end(), {a, b, c});
@@ -47,7 +48,8 @@ void Geometry::Facet() {
   }
   for (std::size_t first = 0; first + 2 < corners.size(); first += 3) {
     MeshVertex &a = corners[first], &b = corners[first + 1], &c = corners[first + 2];
-    a.normal = b.normal = c.normal = glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
+    a.normal = b.normal = c.normal =
+        glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
   }
   vertices = std::move(corners);
 }

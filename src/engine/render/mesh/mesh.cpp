@@ -24,7 +24,11 @@ std::vector<PackedVertex> Pack(const std::vector<MeshVertex>& vertices) {
   packed.reserve(vertices.size());
   for (const MeshVertex& vertex : vertices) {
     const auto& [fixed, shares] = vertex.pigment;
-    packed.push_back({vertex.position, vertex.normal, vertex.push, vertex.uv, {Byte(fixed.r), Byte(fixed.g), Byte(fixed.b), Byte(fixed.a)}});
+    packed.push_back({vertex.position,
+                      vertex.normal,
+                      vertex.push,
+                      vertex.uv,
+                      {Byte(fixed.r), Byte(fixed.g), Byte(fixed.b), Byte(fixed.a)}});
     std::ranges::transform(shares, packed.back().shares, Byte);
   }
   return packed;
@@ -43,7 +47,8 @@ void AppendOutlined(Geometry& geometry) {
 void DescribeVertices() {
   const auto attribute = [](GLuint location, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(PackedVertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(PackedVertex),
+                          reinterpret_cast<void*>(offset));
   };
   attribute(0, 3, GL_FLOAT, offsetof(PackedVertex, position));
   attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
@@ -60,7 +65,8 @@ void Mesh::Describe(Type<Mesh>& type) { type.Field("parts", &Mesh::parts); }
 
 void Mesh::SetGeometry(Geometry geometry) {
   const auto outside = [&](std::uint32_t index) { return index >= geometry.vertices.size(); };
-  if (std::ranges::any_of(geometry.indices, outside)) throw std::out_of_range("A triangle names a vertex that is not there");
+  if (std::ranges::any_of(geometry.indices, outside))
+    throw std::out_of_range("A triangle names a vertex that is not there");
   given_ = std::move(geometry);
   uploaded_ = false;
 }
@@ -92,7 +98,8 @@ void Mesh::Upload() const {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Get(GlName::Kind::Buffer));
   glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Get(GlName::Kind::Buffer));
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(geometry.indices).size_bytes(), geometry.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(geometry.indices).size_bytes(), geometry.indices.data(),
+               GL_STATIC_DRAW);
   DescribeVertices();
   uploaded_ = true;
 }
@@ -109,7 +116,8 @@ void Mesh::Measure(const Geometry& geometry) const {
 
 void Mesh::DrawRange(std::size_t first, std::size_t count) const {
   glBindVertexArray(vertexArray_.Get(GlName::Kind::VertexArray));
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
 }
 
 }  // namespace rimshot

@@ -28,10 +28,10 @@ void AppendArc(std::vector<Vec3>& points, Vec3 previous, Vec3 corner, Vec3 next,
 
 bool IsEar(std::span<const Vec3> outline, std::span<const std::uint32_t> left, Vec3 a, Vec3 b, Vec3 c) {
   return Turn(a, b, c) >= 0 && std::ranges::none_of(left, [&](std::uint32_t index) {
-    const Vec3 point = outline[index];
-    const bool isCorner = point == a || point == b || point == c;
-    return !isCorner && Turn(a, b, point) >= 0 && Turn(b, c, point) >= 0 && Turn(c, a, point) >= 0;
-  });
+           const Vec3 point = outline[index];
+           const bool isCorner = point == a || point == b || point == c;
+           return !isCorner && Turn(a, b, point) >= 0 && Turn(b, c, point) >= 0 && Turn(c, a, point) >= 0;
+         });
 }
 
 }  // namespace
@@ -55,10 +55,12 @@ std::vector<Vec3> RoundCorners(std::span<const Vec3> points, float cut, bool clo
     if (!closed && (index == 0 || index + 1 == count)) {
       rounded.push_back(points[index]);
     } else {
-      AppendArc(rounded, points[(index + count - 1) % count], points[index], points[(index + 1) % count], cut);
+      AppendArc(rounded, points[(index + count - 1) % count], points[index], points[(index + 1) % count],
+                cut);
     }
   }
-  if (closed && rounded.size() > 1 && glm::distance(rounded.front(), rounded.back()) < 1e-5f) rounded.pop_back();
+  if (closed && rounded.size() > 1 && glm::distance(rounded.front(), rounded.back()) < 1e-5f)
+    rounded.pop_back();
   return rounded;
 }
 
@@ -76,7 +78,8 @@ std::vector<std::array<std::uint32_t, 3>> Triangulate(std::span<const Vec3> outl
   std::vector<std::array<std::uint32_t, 3>> triangles;
   for (std::size_t at = 0, misses = 0; left.size() >= 3 && misses < left.size(); ++at) {
     at %= left.size();
-    const std::uint32_t a = left[(at + left.size() - 1) % left.size()], b = left[at], c = left[(at + 1) % left.size()];
+    const std::uint32_t a = left[(at + left.size() - 1) % left.size()], b = left[at],
+                        c = left[(at + 1) % left.size()];
     if (IsEar(outline, left, outline[a], outline[b], outline[c])) {
       triangles.push_back({a, b, c});
       left.erase(left.begin() + at);

@@ -9,7 +9,8 @@
 
 namespace rimshot {
 
-/// A regular polygon about the origin of the xy plane with a corner at the top; a star when `innerRadius` is set.
+/// A regular polygon about the origin of the xy plane with a corner at the top; a star when `innerRadius` is
+/// set.
 std::vector<Vec3> RegularPolygon(int sides, float radius, float innerRadius = 0);
 
 /// Replaces each corner with an arc that begins `cut` before it, or half an edge when that is less.

@@ -18,10 +18,12 @@ constexpr float kGoldenAngle = 137.5f;
 /// Enough segments for a circle to look round at the size of a hoop on a phone.
 int SegmentsFor(float radius) { return std::clamp(int(std::round(12 * std::sqrt(radius))) * 4, 8, 64); }
 
-void AppendArc(std::vector<Vec3>& points, Vec2 center, float radius, float fromDegrees, float toDegrees, int steps) {
+void AppendArc(std::vector<Vec3>& points, Vec2 center, float radius, float fromDegrees, float toDegrees,
+               int steps) {
   for (int step = 0; step <= steps; ++step) {
     const float angle = Lerp(fromDegrees, toDegrees, float(step) / steps) * kDegToRad;
-    points.emplace_back(std::max(0.f, center.x + radius * std::cos(angle)), center.y + radius * std::sin(angle), 0);
+    points.emplace_back(std::max(0.f, center.x + radius * std::cos(angle)),
+                        center.y + radius * std::sin(angle), 0);
   }
 }
 
@@ -41,7 +43,9 @@ void Multiply(std::vector<Mat4>& placements, int count, Move move) {
 }
 
 Mat4 Strayed(const Mat4& placement, const Shape::Offset& most, Rng& rng) {
-  const auto within = [&](Vec3 reach) { return reach * Vec3{rng.Range(-1.f, 1.f), rng.Range(-1.f, 1.f), rng.Range(-1.f, 1.f)}; };
+  const auto within = [&](Vec3 reach) {
+    return reach * Vec3{rng.Range(-1.f, 1.f), rng.Range(-1.f, 1.f), rng.Range(-1.f, 1.f)};
+  };
   const Mat4 moved = glm::translate(Mat4(), within(most.at));
   const Quat turned = Euler(within(most.rotate));
   return moved * placement * Pose({}, turned, 1.f + most.scale * rng.Range(-1.f, 1.f));
@@ -49,9 +53,11 @@ Mat4 Strayed(const Mat4& placement, const Shape::Offset& most, Rng& rng) {
 
 void BlendUpwards(Geometry& geometry, const Pigment& top) {
   if (geometry.vertices.empty()) return;
-  const auto [lowest, highest] = std::ranges::minmax(geometry.vertices, {}, [](const MeshVertex& vertex) { return vertex.position.y; });
+  const auto [lowest, highest] =
+      std::ranges::minmax(geometry.vertices, {}, [](const MeshVertex& vertex) { return vertex.position.y; });
   for (MeshVertex& vertex : geometry.vertices) {
-    vertex.pigment = Lerp(vertex.pigment, top, InverseLerp(lowest.position.y, highest.position.y, vertex.position.y));
+    vertex.pigment =
+        Lerp(vertex.pigment, top, InverseLerp(lowest.position.y, highest.position.y, vertex.position.y));
   }
 }
 
@@ -107,7 +113,9 @@ void Shape::Describe(Type<Shape>& type) {
 
 void Shape::Load(const Node& node, Loader& loader) {
   TypeOf<Shape>().Load(this, node, loader);
-  const std::size_t leastPoints = shape == Kind::Polygon ? 3 : shape == Kind::Tube || shape == Kind::Lathe ? 2 : 0;
+  const std::size_t leastPoints = shape == Kind::Polygon                        ? 3
+                                  : shape == Kind::Tube || shape == Kind::Lathe ? 2
+                                                                                : 0;
   if (Path().size() < leastPoints) node.Fail("this shape needs more points");
   if (shape == Kind::Group && parts.empty() && !mesh) node.Fail("a part needs a shape, parts or a mesh");
   if (bands < 1 || rings < 1) node.Fail("there must be at least one band and one ring");
@@ -154,7 +162,8 @@ Geometry Shape::Surface(const std::vector<Dye>& dyes, std::vector<std::string>& 
     return Tube(RoundCorners(Path(), corner, loop), loop, thickness, endThickness.value_or(thickness), style);
   }
   const std::vector<Vec3> profile = Profile();
-  if (segments == 0) style.segments = SegmentsFor(std::ranges::max(profile, {}, [](Vec3 point) { return point.x; }).x);
+  if (segments == 0)
+    style.segments = SegmentsFor(std::ranges::max(profile, {}, [](Vec3 point) { return point.x; }).x);
   return Lathe(profile, closed || shape == Kind::Torus, style);
 }
 
@@ -172,10 +181,15 @@ Geometry Shape::Single(const std::vector<Dye>& dyes, std::vector<std::string>& t
 
 std::vector<Mat4> Shape::Placements() const {
   std::vector<Mat4> placements{Pose(at, rotate, scale)};
-  Multiply(placements, repeat, [&](float index) { return Pose(step.at * index, Euler(step.rotate * index), 1.f + step.scale * index); });
-  Multiply(placements, around, [&](int index) { return glm::mat4_cast(Euler({0, 360.f * index / around, 0})); });
+  Multiply(placements, repeat, [&](float index) {
+    return Pose(step.at * index, Euler(step.rotate * index), 1.f + step.scale * index);
+  });
+  Multiply(placements, around, [&](int index) {
+    return glm::mat4_cast(Euler({0, 360.f * index / around, 0}));
+  });
   Multiply(placements, spread > 1 ? spread : 0, [&](int index) {
-    return glm::mat4_cast(Euler({std::acos(1 - (2 * index + 1.f) / spread) * kRadToDeg, kGoldenAngle * index, 0}));
+    return glm::mat4_cast(
+        Euler({std::acos(1 - (2 * index + 1.f) / spread) * kRadToDeg, kGoldenAngle * index, 0}));
   });
   Multiply(placements, places.size(), [&](int index) { return glm::translate(Mat4(), places[index]); });
   Multiply(placements, mirror ? 2 : 0, [&](int index) { return glm::scale(Mat4(), {index ? -1 : 1, 1, 1}); });
@@ -184,7 +198,8 @@ std::vector<Mat4> Shape::Placements() const {
   return placements;
 }
 
-void Shape::AddTo(Geometry& geometry, std::vector<std::string>& tones, const std::vector<Dye>& inherited) const {
+void Shape::AddTo(Geometry& geometry, std::vector<std::string>& tones,
+                  const std::vector<Dye>& inherited) const {
   const std::vector<Dye> dyes = color ? std::vector{*color} : colors.empty() ? inherited : colors;
   const std::vector<Mat4> placements = Placements();
   std::vector<Geometry> variants;

@@ -35,7 +35,8 @@ struct Shape {
   void Load(const Node& node, Loader& loader);
 
   /// Adds all its copies. `tones` gathers the tones that they name.
-  void AddTo(Geometry& geometry, std::vector<std::string>& tones, const std::vector<Dye>& inherited = {Dye()}) const;
+  void AddTo(Geometry& geometry, std::vector<std::string>& tones,
+             const std::vector<Dye>& inherited = {Dye()}) const;
 
   Kind shape = Kind::Group;
   std::vector<Shape> parts;
@@ -57,7 +58,7 @@ struct Shape {
   float outline = 1;  // its share of the material's outline width
 
   std::optional<Dye> color;
-  std::vector<Dye> colors;  // in turn for the cells of `bands` and `rings`, or else for the copies
+  std::vector<Dye> colors;       // in turn for the cells of `bands` and `rings`, or else for the copies
   std::optional<Dye> topColor;   // blends towards it from the bottom to the top
   std::optional<Dye> sideColor;  // of a polygon's or slab's rim
   int bands = 1, rings = 1;      // these five as in `SweepStyle`

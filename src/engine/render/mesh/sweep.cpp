@@ -21,11 +21,13 @@ struct Row {
 
 Row Between(const Row& a, const Row& b, float along) {
   const float t = InverseLerp(a.along, b.along, along);
-  return {Lerp(a.center, b.center, t), Lerp(a.frame, b.frame, t), Lerp(a.profile, b.profile, t), Lerp(a.normal, b.normal, t),
-          Lerp(a.push, b.push, t), along, Lerp(a.swing, b.swing, t)};
+  return {Lerp(a.center, b.center, t), Lerp(a.frame, b.frame, t), Lerp(a.profile, b.profile, t),
+          Lerp(a.normal, b.normal, t), Lerp(a.push, b.push, t),   along,
+          Lerp(a.swing, b.swing, t)};
 }
 
-/// Fills in the normals. Each stretch between two rows gets a pair of its own, as a sharp bend has two normals.
+/// Fills in the normals. Each stretch between two rows gets a pair of its own, as a sharp bend has two
+/// normals.
 std::vector<std::pair<Row, Row>> Stretches(std::vector<Row> rows, bool closed) {
   const std::size_t count = rows.size() - 1;
   std::vector<Vec2> normals;
@@ -36,7 +38,8 @@ std::vector<std::pair<Row, Row>> Stretches(std::vector<Row> rows, bool closed) {
   }
   const float length = rows.back().along;
   const auto jointAt = [&](std::size_t index) {
-    if (closed || (index > 0 && index < count)) return Joint(normals[(index + count - 1) % count], normals[index % count]);
+    if (closed || (index > 0 && index < count))
+      return Joint(normals[(index + count - 1) % count], normals[index % count]);
     // At a pole the surface goes on as its own mirror image.
     const Vec2 own = index == 0 ? normals.front() : normals.back();
     const Vec2 beyond = rows[index].profile.x < 1e-5f ? Vec2(-own.x, own.y) : own;
@@ -60,7 +63,8 @@ std::vector<std::pair<Row, Row>> Stretches(std::vector<Row> rows, bool closed) {
 /// The `count` + 1 fractions at which cells of the given relative widths begin and end.
 std::vector<float> Cuts(int count, std::span<const float> widths) {
   std::vector<float> cuts{0};
-  for (int cell = 0; cell < count; ++cell) cuts.push_back(cuts.back() + (widths.empty() ? 1 : widths[cell % widths.size()]));
+  for (int cell = 0; cell < count; ++cell)
+    cuts.push_back(cuts.back() + (widths.empty() ? 1 : widths[cell % widths.size()]));
   for (float& cut : cuts) cut /= cuts.back();
   return cuts;
 }
@@ -69,7 +73,11 @@ std::vector<float> Cuts(int count, std::span<const float> widths) {
 class Cell {
  public:
   Cell(Geometry& geometry, const SweepStyle& style, float from, float to, const Pigment& pigment)
-      : geometry_(geometry), style_(style), from_(from), to_(to), pigment_(pigment),
+      : geometry_(geometry),
+        style_(style),
+        from_(from),
+        to_(to),
+        pigment_(pigment),
         columns_(std::max(1, int(std::ceil(style.segments * style.arc * (to - from) - 0.01f)))) {}
 
   void AddStretch(const Row& first, const Row& second) {
@@ -88,10 +96,14 @@ class Cell {
     const Vec3 axis = row.frame * Vec3(0, 1, 0);
     for (int column = 0; column <= columns_; ++column) {
       const float around = Lerp(from_, to_, float(column) / columns_);
-      const float angle = 2 * kPi * (around * style_.arc + style_.twist * row.along + style_.zigzag * row.swing);
+      const float angle =
+          2 * kPi * (around * style_.arc + style_.twist * row.along + style_.zigzag * row.swing);
       const Vec3 outward = row.frame * Vec3(std::cos(angle), 0, std::sin(angle));
-      geometry_.vertices.push_back({row.center + outward * row.profile.x, Normalized(outward * row.normal.x + axis * row.normal.y),
-                                    outward * row.push.x + axis * row.push.y, {around, 1 - row.along}, pigment_});
+      geometry_.vertices.push_back({row.center + outward * row.profile.x,
+                                    Normalized(outward * row.normal.x + axis * row.normal.y),
+                                    outward * row.push.x + axis * row.push.y,
+                                    {around, 1 - row.along},
+                                    pigment_});
     }
   }
 
@@ -107,10 +119,12 @@ Geometry Sweep(std::vector<Row> rows, bool closed, const SweepStyle& style) {
   Geometry geometry;
   const auto stretches = Stretches(std::move(rows), closed);
   const std::vector<float> bands = Cuts(style.bands, style.widths);
-  const std::vector<float> rings = Cuts(style.rings, style.bands == 1 ? std::span(style.widths) : std::span<const float>());
+  const std::vector<float> rings =
+      Cuts(style.rings, style.bands == 1 ? std::span(style.widths) : std::span<const float>());
   for (int band = 0; band < style.bands; ++band) {
     for (int ring = 0; ring < style.rings; ++ring) {
-      Cell cell(geometry, style, bands[band], bands[band + 1], style.pigments[(band + ring) % style.pigments.size()]);
+      Cell cell(geometry, style, bands[band], bands[band + 1],
+                style.pigments[(band + ring) % style.pigments.size()]);
       for (const auto& [first, second] : stretches) {
         const float from = std::max(first.along, rings[ring]), to = std::min(second.along, rings[ring + 1]);
         if (to - from < 1e-5f) continue;
@@ -151,9 +165,12 @@ Geometry Lathe(std::span<const Vec3> profile, bool closed, const SweepStyle& sty
   return Sweep(std::move(rows), closed, style);
 }
 
-Geometry Tube(std::span<const Vec3> path, bool closed, float radius, float endRadius, const SweepStyle& style) {
+Geometry Tube(std::span<const Vec3> path, bool closed, float radius, float endRadius,
+              const SweepStyle& style) {
   const int count = path.size();
-  const auto point = [&](int index) { return path[closed ? (index + count) % count : std::clamp(index, 0, count - 1)]; };
+  const auto point = [&](int index) {
+    return path[closed ? (index + count) % count : std::clamp(index, 0, count - 1)];
+  };
   std::vector<Row> rows;
   Quat frame;
   float length = 0;

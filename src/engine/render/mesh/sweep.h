@@ -25,6 +25,7 @@ struct SweepStyle {
 Geometry Lathe(std::span<const Vec3> profile, bool closed, const SweepStyle& style);
 
 /// A tube along a path, whose radius changes evenly from end to end. The ends of an open one are round.
-Geometry Tube(std::span<const Vec3> path, bool closed, float radius, float endRadius, const SweepStyle& style);
+Geometry Tube(std::span<const Vec3> path, bool closed, float radius, float endRadius,
+              const SweepStyle& style);
 
 }  // namespace rimshot
