@@ -21,7 +21,7 @@ struct Album {
     std::unique_ptr<Texture> picture;
   };
 
-  Album() { square.parts = {{.shape = Shape::Kind::Slab}}; }
+  Album() { square.parts = {{.shape = MeshPart::Kind::Slab}}; }
 
   std::map<std::string, Page, std::less<>> pages;
   Mesh square;

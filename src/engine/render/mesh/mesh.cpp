@@ -80,7 +80,7 @@ void Mesh::SetTriangles(const std::vector<Vec3>& positions, const std::vector<in
 Geometry Mesh::Build(std::vector<std::string>& tones) const {
   if (given_) return *given_;
   Geometry geometry;
-  for (const Shape& part : parts) part.AddTo(geometry, tones);
+  for (const MeshPart& part : parts) part.AddTo(geometry, tones);
   return geometry;
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/render/gl_name.h"
-#include "engine/render/mesh/shape.h"
+#include "engine/render/mesh/mesh_part.h"
 
 namespace rimshot {
 
@@ -31,7 +31,7 @@ class Mesh : public Asset {
   void DrawAll() const { DrawRange(0, indexCount_); }
   void DrawOutlined() const { DrawRange(indexCount_, outlinedCount_); }
 
-  std::vector<Shape> parts;
+  std::vector<MeshPart> parts;
 
  private:
   void Measure(const Geometry& geometry) const;

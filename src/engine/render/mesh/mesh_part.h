@@ -12,7 +12,7 @@ namespace rimshot {
 class Mesh;
 
 /// One part of a mesh, as data describes it. docs/art.md has examples.
-struct Shape {
+struct MeshPart {
   enum class Kind {
     Group,    // `parts`, and those of another `mesh`; they take its colours unless they have their own
     Sphere,   // `radius`
@@ -31,7 +31,7 @@ struct Shape {
     Vec3 at, rotate, scale;
   };
 
-  static void Describe(Type<Shape>& type);
+  static void Describe(Type<MeshPart>& type);
   void Load(const Node& node, Loader& loader);
 
   /// Adds all its copies. `tones` gathers the tones that they name.
@@ -39,7 +39,7 @@ struct Shape {
              const std::vector<Dye>& inherited = {Dye()}) const;
 
   Kind shape = Kind::Group;
-  std::vector<Shape> parts;
+  std::vector<MeshPart> parts;
   Ref<Mesh> mesh;
 
   float radius = 0.5f, endRadius = 0, height = 1, thickness = 0.1f;

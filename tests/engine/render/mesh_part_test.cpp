@@ -26,7 +26,7 @@ float Volume(const Geometry& geometry) {
   return volume;
 }
 
-TEST(Shape, EnclosesTheVolumeOfWhatItDescribes) {
+TEST(MeshPart, EnclosesTheVolumeOfWhatItDescribes) {
   constexpr float kBall = 4 * kPi / 3;
   const std::pair<std::string, float> cases[] = {
       {"{shape: Sphere, radius: 1, bands: 5, rings: 7, widths: [1, 3], twist: 0.2}", kBall},
@@ -35,13 +35,13 @@ TEST(Shape, EnclosesTheVolumeOfWhatItDescribes) {
       {"{shape: Torus, radius: 3, thickness: 1}", 6 * kPi * kPi},
       {"{shape: Tube, points: [[0, 0], [0, -3], [0, -3, 3]], corner: 1.5, thickness: 1}",
        kBall + kPi * (3 + 0.75f * kPi)},
-      {"{shape: Slab, size: [2, 2, 2], corner: 1, bevel: 1}", kBall},
+      {"{shape: Slab, size: 4, corner: 1, bevel: 1}", 32 + 6 * kPi + kBall},
       {"{shape: Polygon, points: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], depth: 2}", 6},
       {"{parts: [{shape: Slab, size: 1, at: [3, 0], around: 3}], scale: 2, mirror: true}", 48}};
   for (const auto& [part, volume] : cases) EXPECT_NEAR(Volume(Built(part)), volume, volume * 0.05f) << part;
 }
 
-TEST(Shape, MixesTonesWithFixedColoursAndHandsThemToItsCopiesInTurn) {
+TEST(MeshPart, MixesTonesWithFixedColoursAndHandsThemToItsCopiesInTurn) {
   const Geometry geometry =
       Built("{parts: [{shape: Slab}], repeat: 2, colors: [_A + _B 0.25 + FF0000 0.5, _B]}");
   const Pigment &first = geometry.vertices.front().pigment, &last = geometry.vertices.back().pigment;
@@ -50,7 +50,7 @@ TEST(Shape, MixesTonesWithFixedColoursAndHandsThemToItsCopiesInTurn) {
   EXPECT_EQ(last.shares[1], 1);
 }
 
-TEST(Shape, ThatCannotBeBuiltIsRefusedAtLoading) {
+TEST(MeshPart, ThatCannotBeBuiltIsRefusedAtLoading) {
   for (const char* part :
        {"{shape: Tube, points: [[0, 0]]}", "{radius: 1}", "{shape: Slab, color: _A + nonsense}"}) {
     EXPECT_THROW(Built(part), DataError) << part;

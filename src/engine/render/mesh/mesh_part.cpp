@@ -1,4 +1,4 @@
-#include "engine/render/mesh/shape.h"
+#include "engine/render/mesh/mesh_part.h"
 
 #include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
@@ -42,7 +42,7 @@ void Multiply(std::vector<Mat4>& placements, int count, Move move) {
   placements = std::move(copies);
 }
 
-Mat4 Strayed(const Mat4& placement, const Shape::Offset& most, Rng& rng) {
+Mat4 Strayed(const Mat4& placement, const MeshPart::Offset& most, Rng& rng) {
   const auto within = [&](Vec3 reach) {
     return reach * Vec3{rng.Range(-1.f, 1.f), rng.Range(-1.f, 1.f), rng.Range(-1.f, 1.f)};
   };
@@ -63,56 +63,56 @@ void BlendUpwards(Geometry& geometry, const Pigment& top) {
 
 }  // namespace
 
-void Shape::Offset::Describe(Type<Offset>& type) {
+void MeshPart::Offset::Describe(Type<Offset>& type) {
   type.Field("at", &Offset::at);
   type.Field("rotate", &Offset::rotate);
   type.Field("scale", &Offset::scale);
 }
 
-void Shape::Describe(Type<Shape>& type) {
-  type.Field("shape", &Shape::shape);
-  type.Field("parts", &Shape::parts);
-  type.Field("mesh", &Shape::mesh);
-  type.Field("radius", &Shape::radius);
-  type.Field("endRadius", &Shape::endRadius);
-  type.Field("height", &Shape::height);
-  type.Field("thickness", &Shape::thickness);
-  type.Field("endThickness", &Shape::endThickness);
-  type.Field("size", &Shape::size);
-  type.Field("depth", &Shape::depth);
-  type.Field("bevel", &Shape::bevel);
-  type.Field("points", &Shape::points);
-  type.Field("sides", &Shape::sides);
-  type.Field("innerRadius", &Shape::innerRadius);
-  type.Field("closed", &Shape::closed);
-  type.Field("corner", &Shape::corner);
-  type.Field("segments", &Shape::segments);
-  type.Field("arc", &Shape::arc);
-  type.Field("faceted", &Shape::faceted);
-  type.Field("outline", &Shape::outline);
-  type.Field("color", &Shape::color);
-  type.Field("colors", &Shape::colors);
-  type.Field("topColor", &Shape::topColor);
-  type.Field("sideColor", &Shape::sideColor);
-  type.Field("bands", &Shape::bands);
-  type.Field("rings", &Shape::rings);
-  type.Field("widths", &Shape::widths);
-  type.Field("twist", &Shape::twist);
-  type.Field("zigzag", &Shape::zigzag);
-  type.Field("scale", &Shape::scale);
-  type.Field("rotate", &Shape::rotate);
-  type.Field("at", &Shape::at);
-  type.Field("repeat", &Shape::repeat);
-  type.Field("step", &Shape::step);
-  type.Field("around", &Shape::around);
-  type.Field("spread", &Shape::spread);
-  type.Field("places", &Shape::places);
-  type.Field("mirror", &Shape::mirror);
-  type.Field("jitter", &Shape::jitter);
+void MeshPart::Describe(Type<MeshPart>& type) {
+  type.Field("shape", &MeshPart::shape);
+  type.Field("parts", &MeshPart::parts);
+  type.Field("mesh", &MeshPart::mesh);
+  type.Field("radius", &MeshPart::radius);
+  type.Field("endRadius", &MeshPart::endRadius);
+  type.Field("height", &MeshPart::height);
+  type.Field("thickness", &MeshPart::thickness);
+  type.Field("endThickness", &MeshPart::endThickness);
+  type.Field("size", &MeshPart::size);
+  type.Field("depth", &MeshPart::depth);
+  type.Field("bevel", &MeshPart::bevel);
+  type.Field("points", &MeshPart::points);
+  type.Field("sides", &MeshPart::sides);
+  type.Field("innerRadius", &MeshPart::innerRadius);
+  type.Field("closed", &MeshPart::closed);
+  type.Field("corner", &MeshPart::corner);
+  type.Field("segments", &MeshPart::segments);
+  type.Field("arc", &MeshPart::arc);
+  type.Field("faceted", &MeshPart::faceted);
+  type.Field("outline", &MeshPart::outline);
+  type.Field("color", &MeshPart::color);
+  type.Field("colors", &MeshPart::colors);
+  type.Field("topColor", &MeshPart::topColor);
+  type.Field("sideColor", &MeshPart::sideColor);
+  type.Field("bands", &MeshPart::bands);
+  type.Field("rings", &MeshPart::rings);
+  type.Field("widths", &MeshPart::widths);
+  type.Field("twist", &MeshPart::twist);
+  type.Field("zigzag", &MeshPart::zigzag);
+  type.Field("scale", &MeshPart::scale);
+  type.Field("rotate", &MeshPart::rotate);
+  type.Field("at", &MeshPart::at);
+  type.Field("repeat", &MeshPart::repeat);
+  type.Field("step", &MeshPart::step);
+  type.Field("around", &MeshPart::around);
+  type.Field("spread", &MeshPart::spread);
+  type.Field("places", &MeshPart::places);
+  type.Field("mirror", &MeshPart::mirror);
+  type.Field("jitter", &MeshPart::jitter);
 }
 
-void Shape::Load(const Node& node, Loader& loader) {
-  TypeOf<Shape>().Load(this, node, loader);
+void MeshPart::Load(const Node& node, Loader& loader) {
+  TypeOf<MeshPart>().Load(this, node, loader);
   const std::size_t leastPoints = shape == Kind::Polygon                        ? 3
                                   : shape == Kind::Tube || shape == Kind::Lathe ? 2
                                                                                 : 0;
@@ -121,7 +121,7 @@ void Shape::Load(const Node& node, Loader& loader) {
   if (bands < 1 || rings < 1) node.Fail("there must be at least one band and one ring");
 }
 
-std::vector<Vec3> Shape::Path() const {
+std::vector<Vec3> MeshPart::Path() const {
   const Vec2 half = Vec2(size) / 2.f;
   switch (shape) {
     case Kind::Slab: return {{-half, 0}, {half.x, -half.y, 0}, {half, 0}, {-half.x, half.y, 0}};
@@ -132,7 +132,7 @@ std::vector<Vec3> Shape::Path() const {
   }
 }
 
-std::vector<Vec3> Shape::Profile() const {
+std::vector<Vec3> MeshPart::Profile() const {
   std::vector<Vec3> profile;
   const int quarter = std::max(1, (segments > 0 ? segments : SegmentsFor(radius)) / 4);
   if (shape == Kind::Torus) {
@@ -149,7 +149,7 @@ std::vector<Vec3> Shape::Profile() const {
   return profile;
 }
 
-Geometry Shape::Surface(const std::vector<Dye>& dyes, std::vector<std::string>& tones) const {
+Geometry MeshPart::Surface(const std::vector<Dye>& dyes, std::vector<std::string>& tones) const {
   if (shape == Kind::Polygon || shape == Kind::Slab) {
     return Extrude(RoundCorners(Path(), corner, true), shape == Kind::Slab ? size.z : depth, bevel,
                    dyes.front().Resolve(tones), sideColor.value_or(dyes.front()).Resolve(tones));
@@ -167,11 +167,11 @@ Geometry Shape::Surface(const std::vector<Dye>& dyes, std::vector<std::string>& 
   return Lathe(profile, closed || shape == Kind::Torus, style);
 }
 
-Geometry Shape::Single(const std::vector<Dye>& dyes, std::vector<std::string>& tones) const {
+Geometry MeshPart::Single(const std::vector<Dye>& dyes, std::vector<std::string>& tones) const {
   Geometry geometry = shape == Kind::Group ? Geometry() : Surface(dyes, tones);
-  for (const Shape& part : parts) part.AddTo(geometry, tones, dyes);
+  for (const MeshPart& part : parts) part.AddTo(geometry, tones, dyes);
   if (mesh) {
-    for (const Shape& part : mesh->parts) part.AddTo(geometry, tones, dyes);
+    for (const MeshPart& part : mesh->parts) part.AddTo(geometry, tones, dyes);
   }
   if (topColor) BlendUpwards(geometry, topColor->Resolve(tones));
   if (faceted) geometry.Facet();
@@ -179,7 +179,7 @@ Geometry Shape::Single(const std::vector<Dye>& dyes, std::vector<std::string>& t
   return geometry;
 }
 
-std::vector<Mat4> Shape::Placements() const {
+std::vector<Mat4> MeshPart::Placements() const {
   std::vector<Mat4> placements{Pose(at, rotate, scale)};
   Multiply(placements, repeat, [&](float index) {
     return Pose(step.at * index, Euler(step.rotate * index), 1.f + step.scale * index);
@@ -198,8 +198,8 @@ std::vector<Mat4> Shape::Placements() const {
   return placements;
 }
 
-void Shape::AddTo(Geometry& geometry, std::vector<std::string>& tones,
-                  const std::vector<Dye>& inherited) const {
+void MeshPart::AddTo(Geometry& geometry, std::vector<std::string>& tones,
+                     const std::vector<Dye>& inherited) const {
   const std::vector<Dye> dyes = color ? std::vector{*color} : colors.empty() ? inherited : colors;
   const std::vector<Mat4> placements = Placements();
   std::vector<Geometry> variants;
