@@ -58,19 +58,19 @@ TEST_F(TextTest, WrapsAtSpacesHyphensAndBetweenIdeographs) {
                                                {"A\n\nB", 3},    {"一二三四五六", 2}, {"一二三四五六。", 3},
                                                {"WWWWWW", 2}};
   for (const auto& [text, lines] : cases) {
-    const TextLayout layout = Set(text, {.size = 100, .wrap = true}, {350, 1000});
+    const TextLayout layout = Set(text, {.fontSize = 100, .wrap = true}, {350, 1000});
     EXPECT_EQ(layout.lines, lines) << text;
     EXPECT_LE(layout.bounds.Size().x, 351) << text;
   }
 }
 
 TEST_F(TextTest, ShrinksToFitRatherThanCutAWord) {
-  const TextFormat format{.size = 100, .minSize = 20, .wrap = true};
+  const TextFormat format{.fontSize = 100, .minFontSize = 20, .wrap = true};
   const TextLayout layout = Set("VIERTELFINALE", format, {300, 1000});
   EXPECT_EQ(layout.lines, 1);
   EXPECT_NEAR(layout.bounds.Size().x, 295, 6);
-  EXPECT_EQ(Set("OK", format, {300, 1000}).size, 100);
-  EXPECT_EQ(Set("VIERTELFINALE", format, {10, 10}).size, 20);
+  EXPECT_EQ(Set("OK", format, {300, 1000}).fontSize, 100);
+  EXPECT_EQ(Set("VIERTELFINALE", format, {10, 10}).fontSize, 20);
 }
 
 TEST_F(TextTest, ColourTagsSurviveCapitalsAndBrokenOnesAreShown) {
@@ -85,7 +85,7 @@ TEST_F(TextTest, ColourTagsSurviveCapitalsAndBrokenOnesAreShown) {
 
 TEST_F(TextTest, DistanceFieldIsInsideOnTheStrokeAndTheRightWayUp) {
   const DistanceField field = DistanceField::Of(FirstGlyph("L"));
-  const auto at = [&](int x, int y) { return field.texels.at(y * field.width + x); };
+  const auto at = [&](int x, int y) { return field.texels.at((field.height - 1 - y) * field.width + x); };
   const int inset = DistanceField::kReachTexels + 4;
   EXPECT_EQ(at(0, 0), 0);
   EXPECT_GT(at(field.width - inset, inset), 140) << "the foot";

@@ -46,7 +46,7 @@ class OutlineTracer {
     const glm::ivec2 first = glm::max(glm::ivec2(glm::min(pen_, to)) - kReach, 0);
     const glm::ivec2 last = glm::min(glm::ivec2(glm::max(pen_, to)) + kReach, {width_ - 1, height_ - 1});
     for (int y = first.y; y <= last.y; ++y) {
-      float* row = nearest_.data() + y * width_;
+      float* row = nearest_.data() + (height_ - 1 - y) * width_;
       for (int x = first.x; x <= last.x; ++x) {
         const Vec2 offset = Vec2(x, y) - pen_;
         const Vec2 gap = offset - along * Clamp01(glm::dot(offset, along) * perLength);
@@ -70,7 +70,7 @@ class OutlineTracer {
 
   int width_;
   int height_;
-  std::vector<float> nearest_;
+  std::vector<float> nearest_;  // top row first
   Vec2 pen_;
 };
 
@@ -78,7 +78,7 @@ void FillWithCoverage(DistanceField& field, FT_GlyphSlot slot) {
   field.texels.resize(field.width * field.height);
   FT_Bitmap bitmap{.rows = static_cast<unsigned>(field.height),
                    .width = static_cast<unsigned>(field.width),
-                   .pitch = -field.width,  // bottom row first
+                   .pitch = field.width,
                    .buffer = field.texels.data(),
                    .num_grays = 256,
                    .pixel_mode = FT_PIXEL_MODE_GRAY};

@@ -22,7 +22,7 @@ struct DistanceField {
 
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> texels;  // bottom row first
+  std::vector<std::uint8_t> texels;  // top row first
   Rect bounds;                       // in ems from the glyph's origin
 };
 

@@ -79,13 +79,13 @@ std::vector<Paragraph> Parse(std::string_view utf8, const TextFormat& format) {
 class Typesetter {
  public:
   Typesetter(std::string_view text, const TextFormat& format, const Rect& box)
-      : format_(format), box_(box), paragraphs_(Parse(text, format)), size_(format.size) {}
+      : format_(format), box_(box), paragraphs_(Parse(text, format)), size_(format.fontSize) {}
 
   TextLayout Run() {
     for (Paragraph& paragraph : paragraphs_) Measure(paragraph);
     BreakLines();
-    while (format_.minSize > 0 && size_ > format_.minSize && !Fits()) {
-      size_ = std::max(size_ * kShrinkStep, format_.minSize);
+    while (format_.minFontSize > 0 && size_ > format_.minFontSize && !Fits()) {
+      size_ = std::max(size_ * kShrinkStep, format_.minFontSize);
       BreakLines();
     }
     return Place();
@@ -124,7 +124,7 @@ class Typesetter {
   // A word is cut only when the text can shrink no further.
   std::size_t NextLineStart(const Paragraph& paragraph, std::size_t begin) const {
     const std::u32string& characters = paragraph.characters;
-    const bool mayCutWord = format_.minSize <= 0 || size_ <= format_.minSize;
+    const bool mayCutWord = format_.minFontSize <= 0 || size_ <= format_.minFontSize;
     std::size_t lastBreak = begin;
     float width = paragraph.advances.empty() ? 0 : paragraph.advances[begin];
     for (std::size_t index = begin + 1; index < characters.size(); ++index) {
@@ -147,13 +147,12 @@ class Typesetter {
   }
 
   TextLayout Place() const {
-    // Both enums count their three places from the start edge.
-    const float across = static_cast<int>(format_.align) * 0.5f;
-    const float down = static_cast<int>(format_.verticalAlign) * 0.5f;
+    const float across = format_.AlignedPoint().x;
+    const float down = 1 - format_.AlignedPoint().y;
     const float top = box_.max.y - (box_.Size().y - Height()) * down;
     const float anchor = Lerp(box_.min.x, box_.max.x, across);
 
-    TextLayout layout{.size = size_,
+    TextLayout layout{.fontSize = size_,
                       .lines = static_cast<int>(lines_.size()),
                       .bounds = {{anchor, top - Height()}, {anchor, top}}};
     float baseline = top - kCapitalHeight * size_;

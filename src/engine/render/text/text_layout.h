@@ -17,8 +17,8 @@ enum class TextVerticalAlign { Top, Middle, Bottom };
 /// What decides where the glyphs go. Lengths are in the units of the box that the text is set in.
 struct TextFormat {
   Font font = Font::Black;
-  float size = 56;    // of an em; with `minSize`, the largest
-  float minSize = 0;  // above 0: the text shrinks as far as this to fit its box
+  float fontSize = 56;    // of an em; with `minFontSize`, the largest
+  float minFontSize = 0;  // above 0: the text shrinks as far as this to fit its box
   bool capitals = false;
   bool wrap = false;
   bool tags = true;  // whether <color=#RRGGBB>...</color> is read or shown
@@ -26,6 +26,10 @@ struct TextFormat {
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   float lineSpacing = 1;
 
+  /// The point of the box that the text holds on to, in fractions from its bottom left corner.
+  Vec2 AlignedPoint() const {
+    return {static_cast<int>(align) * 0.5f, 1 - static_cast<int>(verticalAlign) * 0.5f};
+  }
   bool operator==(const TextFormat&) const = default;
 };
 
@@ -38,7 +42,7 @@ struct PlacedGlyph {
 
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;
-  float size = 0;  // after shrinking
+  float fontSize = 0;  // after shrinking
   int lines = 0;
   Rect bounds;  // from the top of the first line's capitals to the last baseline
 };
