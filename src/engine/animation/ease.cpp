@@ -15,6 +15,13 @@ float OutBack(float t) {
   return 1 + rest * rest * ((kBackOvershoot + 1) * rest + kBackOvershoot);
 }
 
+// Each half covers half the way, so it takes a stronger pull to pass the ends by as much.
+float InOutBack(float t) {
+  constexpr float kPull = kBackOvershoot * 1.525f;
+  const auto half = [](float x) { return x * x * ((kPull + 1) * x - kPull) / 2; };
+  return t < 0.5f ? half(2 * t) : 1 - half(2 - 2 * t);
+}
+
 // A fall and three ever lower hops, all on one parabola.
 float OutBounce(float t) {
   const float x = t * 2.75f;
@@ -49,6 +56,7 @@ float Easing::operator()(float progress, float seconds) const {
     case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
     case Ease::OutCirc: return std::sqrt(1 - rest * rest);
     case Ease::OutBack: return OutBack(t);
+    case Ease::InOutBack: return InOutBack(t);
     case Ease::OutBounce: return OutBounce(t);
     case Ease::OutElastic:
       return OutElastic(t, std::max(amplitude, 1.f), period > 0 ? period / seconds : kDefaultPeriodShare);

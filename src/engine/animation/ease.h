@@ -15,6 +15,7 @@ enum class Ease {
   InCirc,
   OutCirc,
   OutBack,
+  InOutBack,
   OutBounce,
   OutElastic,
 };

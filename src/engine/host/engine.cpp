@@ -17,6 +17,8 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/web.h"
 #include "engine/render/frame.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/ui_types.h"
 
 namespace rimshot {
 
@@ -34,6 +36,7 @@ Engine::Engine(const Setup& setup) {
   RegisterAnimationTypes(types());
   RegisterPhysicsTypes(types());
   RegisterRenderTypes(types());
+  RegisterUiTypes(types());
 
   Global<Library>().AddFolder(ShippedPath("assets"));
 }
@@ -50,6 +53,7 @@ void Engine::Step(float realSeconds) {
   Global<Timeline>().BeginFrame(realSeconds, world.Paused());
 
   Input::BeginFrame();
+  Global<PointerEvents>().Dispatch();
   Guarded("web", [] { Global<Web>().Poll(); });
 
   StepFixed();
