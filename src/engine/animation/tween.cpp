@@ -94,15 +94,12 @@ Tween::Tween(const Object& target, float seconds, std::function<Apply()> begin)
   state_->begin = std::move(begin);
 }
 
-Tween Tween::Eased(Ease ease) {
-  if (state_) state_->easing = {ease};
+Tween Tween::Eased(Ease ease, float amplitude, float period) {
+  if (state_) state_->easing = {ease, amplitude, period};
   return *this;
 }
 
-Tween Tween::Elastic(float amplitude, float period) {
-  if (state_) state_->easing = {Ease::OutElastic, amplitude, period};
-  return *this;
-}
+Tween Tween::Elastic(float amplitude, float period) { return Eased(Ease::OutElastic, amplitude, period); }
 
 Tween Tween::Delay(float seconds) {
   if (state_) state_->delay = seconds;

@@ -32,7 +32,7 @@ class Tween {
   Tween(const Object& target, float seconds, std::function<Apply()> begin);
 
   /// Out-quad unless set.
-  Tween Eased(Ease ease);
+  Tween Eased(Ease ease, float amplitude = 1, float period = 0);
 
   /// Out-elastic; see `Easing` for the two settings.
   Tween Elastic(float amplitude = 1, float period = 0);

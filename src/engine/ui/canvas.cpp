@@ -5,6 +5,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/type.h"
+#include "engine/render/draw_context.h"
 #include "engine/render/painter.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"

@@ -3,7 +3,6 @@
 #include "engine/core/type.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
-#include "engine/render/texture.h"
 
 namespace rimshot {
 namespace {
@@ -68,13 +67,13 @@ Rect Image::FilledPart() const {
 }
 
 void Image::PaintPlain(Painter& painter, Color tint) const {
-  const Rect area = texture ? Area(Vec2(texture->Width(), texture->Height())) : rect().LocalRect();
+  const Rect area = rect().LocalRect();
   const Color bottom = bottomColor ? bottomColor->WithAlpha(Clamp01(bottomColor->a * tint.a)) : tint;
   const Vec2 far = FilledPart().max;
   const auto corner = [&](float x, float y) {
     return VertexAt(transform().Matrix(), area, {x, y}, Lerp(bottom, tint, y));
   };
-  painter.Quad(BrushFor(*this, texture.get()),
+  painter.Quad(BrushFor(*this, nullptr),
                {corner(0, 0), corner(0, far.y), corner(far.x, far.y), corner(far.x, 0)});
 }
 

@@ -8,23 +8,20 @@
 namespace rimshot {
 
 class Sprite;
-class Texture;
 
 /// Which way `Image::fillAmount` uncovers the picture: from the left, from the bottom, or clockwise from the top.
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
-/// A sprite, a texture or a plain colour over its object's rect. A sprite that has borders is nine-sliced.
+/// A sprite or a plain colour over its object's rect. A sprite that has borders is nine-sliced.
 class Image : public Graphic {
  public:
   static void Describe(Type<Image>& type);
 
   void Paint(Painter& painter, float opacity) const override;
 
-  Ref<Sprite> sprite;
+  Ref<Sprite> sprite;  // `Sprite::FromTexture` makes one of pixels that come at run time
   /// Shown in the place of `sprite` while set: the look of a passing state.
   Ref<Sprite> overrideSprite;
-  /// Shown when there is no sprite. For pictures made at run time, such as the frames of a video.
-  std::shared_ptr<const Texture> texture;
 
   float borderScale = 1;     // canvas units for each pixel of a border; 0 stretches the sprite whole
   bool keepAspect = false;   // the picture is fitted into the rect, not stretched over it

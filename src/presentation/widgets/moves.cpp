@@ -23,8 +23,7 @@ Tween PopIn(GameObject& object, const Pop& pop) {
   const Vec3 scale = transform.LocalScale();
   transform.SetLocalScale(scale * pop.from);
   object.SetActive(true);
-  Tween growth = TweenScale(transform, scale, pop.seconds);
-  return pop.ease == Ease::OutElastic ? growth.Elastic(1, pop.period) : growth.Eased(pop.ease);
+  return TweenScale(transform, scale, pop.seconds).Eased(pop.ease, 1, pop.period);
 }
 
 Tween ShrinkAway(GameObject& object, float scale, float seconds, Ease ease) {

@@ -47,7 +47,7 @@ Routine QueueScaler::PopInTurn() {
 void QueueScaler::DoAnimGO(Transform& transformGO) {
   transformGO.SetLocalScale(transformGO.LocalScale() * fromSlace);
   transformGO.SetActive(true);
-  TweenScale(transformGO, toScale, timerAnimObjs).Elastic(curve, curve).Eased(Ease);
+  TweenScale(transformGO, toScale, timerAnimObjs).Eased(Ease, curve, curve);
 }
 
 }  // namespace rimshot

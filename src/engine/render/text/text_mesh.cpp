@@ -1,6 +1,7 @@
 #include "engine/render/text/text_mesh.h"
 
 #include "engine/core/type.h"
+#include "engine/render/draw_context.h"
 
 namespace rimshot {
 
