@@ -2,6 +2,7 @@
 
 #include "debug/types.h"
 #include "framework/types.h"
+#include "presentation/widgets/widget_types.h"
 #include "shell/types.h"
 
 namespace rimshot {
@@ -9,6 +10,7 @@ namespace rimshot {
 void RegisterGameTypes(TypeRegistry& types) {
   RegisterFrameworkTypes(types);
   RegisterShellTypes(types);
+  RegisterWidgetTypes(types);
   RegisterDebugTypes(types);
 }
 

@@ -14,6 +14,11 @@ class Text : public Graphic, public Lettering {
   const TextLayout& Layout() const;
 
   void Paint(Painter& painter, float opacity) const override;
+
+  Vec4 margins;  // kept free inside the rect: left, top, right, bottom
+
+ private:
+  Rect Box() const;
 };
 
 }  // namespace rimshot
