@@ -31,12 +31,6 @@ bool IsInView(const Text& label) {
   return Rect{{}, Screen::Size()}.Contains(middle);
 }
 
-std::u32string InCapitals(std::string_view text) {
-  std::u32string characters = DecodeUtf8(text);
-  std::ranges::transform(characters, characters.begin(), ToCapital);
-  return characters;
-}
-
 }  // namespace
 
 std::optional<Vec2> ReachablePoint(const Control& control) {
@@ -66,7 +60,7 @@ std::vector<std::string> VisibleTexts() {
 
 bool IsTextVisible(std::string_view words) {
   return std::ranges::any_of(VisibleTexts(), [wanted = InCapitals(words)](const std::string& text) {
-    return InCapitals(text).find(wanted) != std::u32string::npos;
+    return InCapitals(text).find(wanted) != std::string::npos;
   });
 }
 

@@ -66,6 +66,12 @@ char32_t ToCapital(char32_t letter) {
   return letter;
 }
 
+std::string InCapitals(std::string_view text) {
+  std::u32string characters = DecodeUtf8(text);
+  for (char32_t& character : characters) character = ToCapital(character);
+  return EncodeUtf8(characters);
+}
+
 bool StartsRightToLeft(std::u32string_view text) {
   for (const char32_t character : text) {
     if (Within(character, 0x0590, 0x08FF)) return true;

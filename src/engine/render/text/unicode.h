@@ -11,6 +11,7 @@ std::string EncodeUtf8(std::u32string_view text);
 
 /// The capital of a Latin, Greek or Cyrillic letter; any other character is its own.
 char32_t ToCapital(char32_t letter);
+std::string InCapitals(std::string_view text);
 
 /// Whether the first letter of `text` belongs to a script written from right to left.
 bool StartsRightToLeft(std::u32string_view text);
