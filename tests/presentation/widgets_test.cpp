@@ -21,7 +21,8 @@ class WidgetsTest : public testing::Test {
   }
 
   UIButton& ShowButton(const std::string& fields) {
-    Show("{name: B, prefab: button, rect: {at: [400, 0]}, UIButton: {" + fields + "}}, {prefab: coming_soon}");
+    Show("{name: B, prefab: button, rect: {at: [400, 0]}, UIButton: {" + fields +
+         "}}, {prefab: coming_soon}");
     UIButton& button = engine.At<UIButton>("Ui/B");
     if (!button.comingSoon) button.onClick.Subscribe(button, [this] { ++clicks; });
     return button;
@@ -105,7 +106,9 @@ TEST_F(WidgetsTest, ThePulseKeepsItsBeatWhenSwitchedOffAndOnAgain) {
 }
 
 TEST_F(WidgetsTest, ATriggerButtonActsUnlessReleasedElsewhereOrSwiped) {
-  engine.AddData("{down: {SimpleTrigger: {}}, up: {SimpleTrigger: {}}, missed: {SimpleTrigger: {}}, act: {SimpleTrigger: {}}}");
+  engine.AddData(
+      "{down: {SimpleTrigger: {}}, up: {SimpleTrigger: {}}, missed: {SimpleTrigger: {}}, act: "
+      "{SimpleTrigger: {}}}");
   Show(R"({name: Host, rect: {}, UIClickerHost: {onRaiseMissed: missed}},
     {name: B, rect: {at: [400, 0], size: 400}, Image: {}, UIClickerReciever: {reactOnPress: down, reactOnOut: up},
      UIButtonLogic: {style: PushRadial, buttonTop: ., pressDepth: 10, pressedTrig: down, outtedTrig: up,

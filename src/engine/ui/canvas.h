@@ -9,9 +9,10 @@ namespace rimshot {
 
 class Control;
 
-/// The root of a piece of UI; its object needs a `rect`. It covers the picture, is always `kWidth` units wide,
-/// and is seen through a perspective camera of its own, so it draws with every other camera off. What lies
-/// under it is drawn in hierarchy order, 3D models included; of several canvases, the highest `order` is on top.
+/// The root of a piece of UI; its object needs a `rect`. It covers the picture, is always `kWidth` units
+/// wide, and is seen through a perspective camera of its own, so it draws with every other camera off. What
+/// lies under it is drawn in hierarchy order, 3D models included; of several canvases, the highest `order` is
+/// on top.
 class Canvas : public Overlay {
  public:
   static constexpr float kWidth = 1080;
@@ -54,7 +55,8 @@ class CanvasGroup : public Component {
   bool blocksRaycasts = true;
 };
 
-/// What lies on and under its object is drawn and touched only within the object's rect, which must not be turned.
+/// What lies on and under its object is drawn and touched only within the object's rect, which must not be
+/// turned.
 class Mask : public Component {};
 
 }  // namespace rimshot

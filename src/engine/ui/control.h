@@ -12,7 +12,8 @@ struct PointerEvent {
 };
 
 /// Makes its object's rect something that a finger lands on; one to an object. A press goes to the topmost
-/// control under it. Once it moves, the nearest control on or above that one which `TakesDrags` takes it over.
+/// control under it. Once it moves, the nearest control on or above that one which `TakesDrags` takes it
+/// over.
 class Control : public Behaviour {
  public:
   static void Describe(Type<Control>& type);

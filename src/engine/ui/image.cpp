@@ -62,8 +62,9 @@ Rect Image::Area(Vec2 pictureSize) const {
 
 Rect Image::FilledPart() const {
   const float amount = Clamp01(fillAmount);
-  return {{0, 0},
-          {fillMethod == FillMethod::Horizontal ? amount : 1, fillMethod == FillMethod::Vertical ? amount : 1}};
+  return {
+      {0, 0},
+      {fillMethod == FillMethod::Horizontal ? amount : 1, fillMethod == FillMethod::Vertical ? amount : 1}};
 }
 
 void Image::PaintPlain(Painter& painter, Color tint) const {
@@ -81,7 +82,8 @@ void Image::PaintPie(Painter& painter, const Sprite& picture, Color tint) const 
   constexpr float kSlice = 1 / 8.f;  // no slice then spans a corner
   const Mat4& toWorld = transform().Matrix();
   const Rect area = Area(picture.Size());
-  const Texture& sharpest = picture.GetTexture(painter.PixelsPerUnit(toWorld) * area.Size().y / picture.Size().y);
+  const Texture& sharpest =
+      picture.GetTexture(painter.PixelsPerUnit(toWorld) * area.Size().y / picture.Size().y);
   const auto vertex = [&](Vec2 share) { return VertexAt(toWorld, area, share, tint); };
   const float amount = Clamp01(fillAmount);
   for (float from = 0; from < amount; from += kSlice) {

@@ -9,7 +9,8 @@ namespace rimshot {
 
 class Sprite;
 
-/// Which way `Image::fillAmount` uncovers the picture: from the left, from the bottom, or clockwise from the top.
+/// Which way `Image::fillAmount` uncovers the picture: from the left, from the bottom, or clockwise from the
+/// top.
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 /// A sprite or a plain colour over its object's rect. A sprite that has borders is nine-sliced.
@@ -23,9 +24,9 @@ class Image : public Graphic {
   /// Shown in the place of `sprite` while set: the look of a passing state.
   Ref<Sprite> overrideSprite;
 
-  float borderScale = 1;     // canvas units for each pixel of a border; 0 stretches the sprite whole
-  bool keepAspect = false;   // the picture is fitted into the rect, not stretched over it
-  bool silhouette = false;   // only the picture's shape, in `color`
+  float borderScale = 1;    // canvas units for each pixel of a border; 0 stretches the sprite whole
+  bool keepAspect = false;  // the picture is fitted into the rect, not stretched over it
+  bool silhouette = false;  // only the picture's shape, in `color`
   bool additive = false;
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1;

@@ -60,7 +60,8 @@ void InputField::Show() {
   caret->SetActive(editing_ && std::fmod(Time::RealNow(), kBlinkSeconds) < kBlinkSeconds * 0.6);
   if (!editing_) return;
   const Rect letters = label->Layout().bounds;
-  const float end = StartsRightToLeft(DecodeUtf8(value_)) ? letters.min.x - kCaretGap : letters.max.x + kCaretGap;
+  const float end =
+      StartsRightToLeft(DecodeUtf8(value_)) ? letters.min.x - kCaretGap : letters.max.x + kCaretGap;
   caret->SetLocalPosition({end, letters.Center().y, 0});
 }
 

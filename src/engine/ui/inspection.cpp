@@ -23,7 +23,8 @@ bool HasSomethingToShow(const Label& label) {
 bool IsInView(const Text& label) {
   const Canvas* canvas = label.object().GetInParents<Canvas>();
   if (!canvas || !canvas->Enabled()) return false;
-  const Vec2 middle = canvas->WorldToScreen(label.transform().TransformPoint({label.rect().LocalRect().Center(), 0}));
+  const Vec2 middle =
+      canvas->WorldToScreen(label.transform().TransformPoint({label.rect().LocalRect().Center(), 0}));
   for (const GameObject* above = &label.object(); above; above = above->Parent()) {
     if (const CanvasGroup* group = above->Get<CanvasGroup>(); group && group->alpha <= 0) return false;
     if (above->Get<Mask>() && !canvas->Covers(*above, middle)) return false;

@@ -12,8 +12,8 @@ namespace rimshot {
 
 class Control;
 
-/// A screen point, as near to its middle as can be, at which a finger lands on this very control; none when it
-/// is hidden, off the screen or covered.
+/// A screen point, as near to its middle as can be, at which a finger lands on this very control; none when
+/// it is hidden, off the screen or covered.
 std::optional<Vec2> ReachablePoint(const Control& control);
 
 /// The texts of the labels that are shown, flat and in the world, without their colour tags.

@@ -67,7 +67,8 @@ void PointerEvents::Press() {
 }
 
 void PointerEvents::Move() {
-  const float moved = glm::distance(event_.position, event_.pressPosition) * Canvas::kWidth / Screen::Size().x;
+  const float moved =
+      glm::distance(event_.position, event_.pressPosition) * Canvas::kWidth / Screen::Size().x;
   if (draggable_ && !dragging_ && moved > kDragThreshold) {
     dragging_ = true;
     if (pressed_ != draggable_) {

@@ -11,8 +11,8 @@ namespace rimshot {
 /// buttons are never down at once. Reach it with `Global<PointerEvents>()`.
 class PointerEvents {
  public:
-  /// The controls under a screen point, the topmost first. While the application is paused, only those under a
-  /// root that `runsWhilePaused` count.
+  /// The controls under a screen point, the topmost first. While the application is paused, only those under
+  /// a root that `runsWhilePaused` count.
   static std::vector<Control*> HitAll(Vec2 screenPoint);
   static Control* Hit(Vec2 screenPoint);
 

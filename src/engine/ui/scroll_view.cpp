@@ -8,9 +8,9 @@ namespace {
 
 constexpr float kSpeedLeftAfterASecond = 0.135f;
 constexpr float kRestingSpeed = 1;
-constexpr float kSpringRate = 18;      // per second, of the critically damped return from beyond an end
+constexpr float kSpringRate = 18;         // per second, of the critically damped return from beyond an end
 constexpr float kPullResistance = 0.55f;  // how much of a small pull past an end the content follows
-constexpr float kSpeedSmoothing = 20;  // per second; a finger's speed is noisy from frame to frame
+constexpr float kSpeedSmoothing = 20;     // per second; a finger's speed is noisy from frame to frame
 
 }  // namespace
 
@@ -22,7 +22,8 @@ void ScrollView::Describe(Type<ScrollView>& type) {
   type.Field("inertia", &ScrollView::inertia);
 }
 
-// The anchored positions at which the content fills the view. Content that is too small rests at the top left.
+// The anchored positions at which the content fills the view. Content that is too small rests at the top
+// left.
 Rect ScrollView::Travel() const {
   const Rect view = rect().LocalRect();
   const Rect extent = content->LocalRect();
@@ -39,7 +40,8 @@ Vec2 ScrollView::NormalizedPosition() const {
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
   const Rect travel = Travel();
-  content->SetAnchoredPosition(glm::mix(content->AnchoredPosition(), travel.max - travel.Size() * position, Axes()));
+  content->SetAnchoredPosition(
+      glm::mix(content->AnchoredPosition(), travel.max - travel.Size() * position, Axes()));
   velocity = {};
 }
 
@@ -88,7 +90,8 @@ void ScrollView::Coast(float seconds) {
       position[axis] = end + (excess + drift) * decay;
       speed = (speed - kSpringRate * drift) * decay;
     } else {
-      speed = inertia && std::abs(speed) > kRestingSpeed ? speed * std::pow(kSpeedLeftAfterASecond, seconds) : 0;
+      speed =
+          inertia && std::abs(speed) > kRestingSpeed ? speed * std::pow(kSpeedLeftAfterASecond, seconds) : 0;
       position[axis] += speed * seconds;
     }
   }

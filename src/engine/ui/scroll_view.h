@@ -4,13 +4,14 @@
 
 namespace rimshot {
 
-/// A window onto `content`, a larger child that can be dragged and flung, and springs back from beyond its ends.
-/// Give the object a `Mask` too. It moves in real time.
+/// A window onto `content`, a larger child that can be dragged and flung, and springs back from beyond its
+/// ends. Give the object a `Mask` too. It moves in real time.
 class ScrollView : public Control {
  public:
   static void Describe(Type<ScrollView>& type);
 
-  /// 0 with the content's left or bottom end in view, 1 with the other; outside that while pulled past an end.
+  /// 0 with the content's left or bottom end in view, 1 with the other; outside that while pulled past an
+  /// end.
   Vec2 NormalizedPosition() const;
   /// Also stops the content.
   void SetNormalizedPosition(Vec2 position);

@@ -25,7 +25,8 @@ Tween FadeBackdropIn(Graphic& backdrop, Color color, float seconds = 0.4f);
 /// Fades it to nothing, then hides its object.
 Tween FadeBackdropOut(Graphic& backdrop, float seconds = 0.3f);
 
-/// Shows a bottom sheet and lets its top anchor spring from below the screen to `height`, a share of its parent's.
+/// Shows a bottom sheet and lets its top anchor spring from below the screen to `height`, a share of its
+/// parent's.
 Tween SlideSheetIn(RectTransform& sheet, float height, float seconds = 0.6f);
 /// Lets it sink below the screen, then hides it and runs `then`.
 Tween SlideSheetOut(RectTransform& sheet, std::function<void()> then = {});

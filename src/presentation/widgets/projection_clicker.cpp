@@ -31,7 +31,8 @@ void TouchProjector::Update() {
   for (const Touch& touch : InputHelper::GetTouches()) {
     if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Ended) continue;
     const Vec2 point = Locate(touch);
-    if (Vector2Trigger* trigger = touch.phase == TouchPhase::Began ? onBegan : onEnded) trigger->Raise(this, point);
+    if (Vector2Trigger* trigger = touch.phase == TouchPhase::Began ? onBegan : onEnded)
+      trigger->Raise(this, point);
   }
 }
 

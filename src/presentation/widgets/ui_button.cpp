@@ -42,7 +42,8 @@ void UIButtonManager::ShowComingSoon(const std::string& words, Vec3 place) const
   frame.SetRotation({});
   // Over a button at the side, the popup would reach past the edge of the screen.
   const float room = std::max((Canvas::kWidth - frame.Size().x) / 2 - kScreenMargin, 0.f);
-  frame.SetAnchoredPosition({std::clamp(frame.AnchoredPosition().x, -room, room), frame.AnchoredPosition().y});
+  frame.SetAnchoredPosition(
+      {std::clamp(frame.AnchoredPosition().x, -room, room), frame.AnchoredPosition().y});
   popup.GetInChildren<Text>()->text = words;
   popup.SetActive(true);
   Destroy(&popup, kPopupSeconds);

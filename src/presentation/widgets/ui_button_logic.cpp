@@ -28,7 +28,8 @@ void UIButtonLogic::Start() {
 }
 
 void UIButtonLogic::Update() {
-  if (ignoreIfSwiped && pressed && glm::distance(transform().Position(), oldPos) > maxSwiped) SetPressed(false);
+  if (ignoreIfSwiped && pressed && glm::distance(transform().Position(), oldPos) > maxSwiped)
+    SetPressed(false);
 }
 
 void UIButtonLogic::OnPressed() {

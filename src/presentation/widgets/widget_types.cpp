@@ -2,11 +2,11 @@
 
 #include "engine/core/type.h"
 #include "presentation/widgets/projection_clicker.h"
+#include "presentation/widgets/small_widgets.h"
+#include "presentation/widgets/ui_button.h"
 #include "presentation/widgets/ui_button_logic.h"
 #include "presentation/widgets/ui_chain.h"
 #include "presentation/widgets/ui_clicker.h"
-#include "presentation/widgets/small_widgets.h"
-#include "presentation/widgets/ui_button.h"
 
 namespace rimshot {
 

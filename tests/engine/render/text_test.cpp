@@ -54,8 +54,8 @@ TEST_F(TextTest, IdeographsTakeTheFormOfTheLanguage) {
 }
 
 TEST_F(TextTest, WrapsAtSpacesHyphensAndBetweenIdeographs) {
-  const std::pair<const char*, int> cases[] = {{"WIN", 1},       {"WIN WIN WIN", 3},  {"SEMI-FINAL", 2},
-                                               {"A\n\nB", 3},    {"一二三四五六", 2}, {"一二三四五六。", 3},
+  const std::pair<const char*, int> cases[] = {{"WIN", 1},    {"WIN WIN WIN", 3},  {"SEMI-FINAL", 2},
+                                               {"A\n\nB", 3}, {"一二三四五六", 2}, {"一二三四五六。", 3},
                                                {"WWWWWW", 2}};
   for (const auto& [text, lines] : cases) {
     const TextLayout layout = Set(text, {.fontSize = 100, .wrap = true}, {350, 1000});

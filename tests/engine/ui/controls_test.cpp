@@ -33,7 +33,8 @@ class ControlsTest : public testing::Test {
   void Tap(Vec2 at) { Drag(at, at, 0); }
   void Drag(Vec2 from, Vec2 to, int frames = 10) {
     Finger(TouchPhase::Began, from);
-    for (int frame = 1; frame <= frames; ++frame) Finger(TouchPhase::Moved, Lerp(from, to, 1.f * frame / frames));
+    for (int frame = 1; frame <= frames; ++frame)
+      Finger(TouchPhase::Moved, Lerp(from, to, 1.f * frame / frames));
     Finger(TouchPhase::Ended, to);
   }
 
@@ -48,7 +49,9 @@ class ControlsTest : public testing::Test {
 
 TEST_F(ControlsTest, ATapClicksOnlyAButtonThatAFingerReaches) {
   const std::string button = "{name: B, rect: {size: 200}, Button: {}}";
-  const auto under = [&](const std::string& parent) { return "{" + parent + ", children: [" + button + "]}"; };
+  const auto under = [&](const std::string& parent) {
+    return "{" + parent + ", children: [" + button + "]}";
+  };
   const std::pair<std::string, int> cases[] = {
       {button, 1},
       {button + ", {rect: {anchor: fill}, Image: {}}", 1},
@@ -90,7 +93,8 @@ TEST_F(ControlsTest, TheTopCanvasWinsAndAPauseLeavesOnlyTheOneThatRuns) {
     - {name: Top, rect: {}, Canvas: {order: 5}, Blocker: {}}
     - {name: Low, rect: {}, Canvas: {}, Blocker: {}})");
   const Vec2 corner(5, 955);
-  EXPECT_THAT(PointerEvents::HitAll(corner), testing::ElementsAre(&engine.At<Control>("Top"), &engine.At<Control>("Low")));
+  EXPECT_THAT(PointerEvents::HitAll(corner),
+              testing::ElementsAre(&engine.At<Control>("Top"), &engine.At<Control>("Low")));
   engine.At("Low").runsWhilePaused = true;
   Global<World>().Pause();
   EXPECT_EQ(PointerEvents::Hit(corner), &engine.At<Control>("Low"));

@@ -33,7 +33,9 @@ class OutlineTracer {
  private:
   static OutlineTracer& Self(void* self) { return *static_cast<OutlineTracer*>(self); }
   // Texel centres fall on whole numbers.
-  static Vec2 Texels(const FT_Vector* point) { return Vec2(point->x, point->y) / float{kUnitsPerTexel} - 0.5f; }
+  static Vec2 Texels(const FT_Vector* point) {
+    return Vec2(point->x, point->y) / float{kUnitsPerTexel} - 0.5f;
+  }
 
   int MoveTo(Vec2 to) {
     pen_ = to;
@@ -56,7 +58,9 @@ class OutlineTracer {
     return MoveTo(to);
   }
 
-  int ConicTo(Vec2 control, Vec2 to) { return CubicTo(Lerp(pen_, control, 2 / 3.f), Lerp(to, control, 2 / 3.f), to); }
+  int ConicTo(Vec2 control, Vec2 to) {
+    return CubicTo(Lerp(pen_, control, 2 / 3.f), Lerp(to, control, 2 / 3.f), to);
+  }
 
   int CubicTo(Vec2 first, Vec2 second, Vec2 to) {
     const Vec2 from = pen_;

@@ -8,8 +8,8 @@
 
 namespace rimshot {
 
-/// A glyph as distances to its outline, from which a shader draws sharp edges at any size. A texel of 0.5 lies
-/// on the outline; values fall to 0 at `kReach` outside it and rise to 1 as far inside.
+/// A glyph as distances to its outline, from which a shader draws sharp edges at any size. A texel of 0.5
+/// lies on the outline; values fall to 0 at `kReach` outside it and rise to 1 as far inside.
 struct DistanceField {
   static constexpr int kReachTexels = 12;
   static constexpr float kReach = float{kReachTexels} / Fonts::kPixelsPerEm;  // in ems

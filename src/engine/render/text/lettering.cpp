@@ -21,14 +21,16 @@ struct Coat {
   bool takesTags = false;
 };
 
-void PaintCoat(const TextLayout& layout, const Coat& coat, Painter& painter, const Mat4& toWorld, Brush brush) {
+void PaintCoat(const TextLayout& layout, const Coat& coat, Painter& painter, const Mat4& toWorld,
+               Brush brush) {
   GlyphAtlas& atlas = Global<GlyphAtlas>();
   for (const PlacedGlyph& placed : layout.glyphs) {
     const GlyphAtlas::Entry& entry = atlas.Find(placed.glyph);
     if (!entry.page) continue;
     const Color color =
         coat.takesTags && placed.color ? placed.color->WithAlpha(placed.color->a * coat.color.a) : coat.color;
-    const float fattening = std::min(coat.fattening + (placed.borrowed ? kBorrowedFattening : 0), kWidestOutline);
+    const float fattening =
+        std::min(coat.fattening + (placed.borrowed ? kBorrowedFattening : 0), kWidestOutline);
     const auto corner = [&](float right, float up) {
       const Vec2 ems = entry.bounds.min + entry.bounds.Size() * Vec2(right, up) - Vec2(0, coat.fall);
       return PaintVertex{Vec3(toWorld * Vec4(placed.origin + ems * layout.fontSize, 0, 1)),

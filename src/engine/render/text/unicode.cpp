@@ -86,7 +86,8 @@ bool IsCombining(char32_t character) {
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst = U" ,.!?:;)%、。，．！？：；）」』】》・ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+  constexpr std::u32string_view kNeverFirst =
+      U" ,.!?:;)%、。，．！？：；）」』】》・ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
   constexpr std::u32string_view kNeverLast = U"(（「『【《";
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
   return before == U' ' || before == U'-' || IsWrittenWithoutSpaces(before) || IsWrittenWithoutSpaces(after);
