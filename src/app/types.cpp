@@ -2,6 +2,7 @@
 
 #include "debug/types.h"
 #include "framework/types.h"
+#include "presentation/court_types.h"
 #include "presentation/widgets/widget_types.h"
 #include "shell/types.h"
 
@@ -10,6 +11,7 @@ namespace rimshot {
 void RegisterGameTypes(TypeRegistry& types) {
   RegisterFrameworkTypes(types);
   RegisterShellTypes(types);
+  RegisterCourtTypes(types);
   RegisterWidgetTypes(types);
   RegisterDebugTypes(types);
 }
