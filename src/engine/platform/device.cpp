@@ -15,6 +15,7 @@ namespace {
 
 struct Choice {
   std::optional<std::string> language;
+  std::function<void(AdvertisingIdAnswer)> advertisingIdSource;
 };
 
 std::string LanguageOf(std::string_view locale) {
@@ -57,6 +58,16 @@ std::string Model() {
 std::string NewIdentifier() {
   std::random_device random;
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}
+
+bool RequestAdvertisingId(AdvertisingIdAnswer answer) {
+  const auto& source = Global<Choice>().advertisingIdSource;
+  if (source) source(std::move(answer));
+  return static_cast<bool>(source);
+}
+
+void SetAdvertisingIdSource(std::function<void(AdvertisingIdAnswer)> source) {
+  Global<Choice>().advertisingIdSource = std::move(source);
 }
 
 }  // namespace rimshot::Device

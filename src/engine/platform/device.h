@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/signal.h"
 
 /// Facts about the machine the game runs on.
 namespace rimshot::Device {
@@ -17,5 +21,14 @@ std::string Model();
 
 /// 32 hexadecimal digits that identify one install. They are random, and new at each call: keep them.
 std::string NewIdentifier();
+
+/// Canvas units to the inch. Whatever the window, the picture stands for a phone 2.25 inches wide.
+inline constexpr float kDotsPerInch = 480;
+
+using AdvertisingIdAnswer = Callback<const std::optional<std::string>&>;
+
+/// False when the platform has no such id, as a desktop has not. Otherwise `answer` may be called later.
+bool RequestAdvertisingId(AdvertisingIdAnswer answer);
+void SetAdvertisingIdSource(std::function<void(AdvertisingIdAnswer)> source);
 
 }  // namespace rimshot::Device

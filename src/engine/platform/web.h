@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/routine.h"
 #include "engine/core/signal.h"
 
 namespace rimshot {
@@ -52,6 +53,7 @@ class WebCall : public Object {
   explicit WebCall(const WebRequest& request);
 
   bool Done() const { return response_.has_value(); }
+  Until Finished() const { return Until([this] { return Done(); }); }
   const WebResponse& Response() const { return response_.value(); }
 
  private:
