@@ -2,14 +2,18 @@
 
 #include "debug/types.h"
 #include "framework/types.h"
+#include "partners/partners.h"
 #include "presentation/court_types.h"
 #include "presentation/widgets/widget_types.h"
+#include "publisher_sdk/startup/pyx_kit_app.h"
 #include "shell/types.h"
 
 namespace rimshot {
 
 void RegisterGameTypes(TypeRegistry& types) {
   RegisterFrameworkTypes(types);
+  RegisterPublisherSdkTypes(types);
+  RegisterPartnerTypes(types);
   RegisterShellTypes(types);
   RegisterCourtTypes(types);
   RegisterWidgetTypes(types);

@@ -2,12 +2,13 @@
 
 #include "engine/core/type.h"
 #include "shell/haptics.h"
+#include "shell/localization/localize_manager.h"
 #include "shell/persistence/singleton_playerprefs.h"
 
 namespace rimshot {
 
 void RegisterShellTypes(TypeRegistry& types) {
-  types.Add<SingletonPlayerprefs, SingletonHaptic, HapticEvent>();
+  types.Add<LocalizeManager, SingletonPlayerprefs, SingletonHaptic, HapticEvent>();
 }
 
 }  // namespace rimshot

@@ -53,7 +53,9 @@ class WebCall : public Object {
   explicit WebCall(const WebRequest& request);
 
   bool Done() const { return response_.has_value(); }
-  Until Finished() const { return Until([this] { return Done(); }); }
+  Until Finished() const {
+    return Until([this] { return Done(); });
+  }
   const WebResponse& Response() const { return response_.value(); }
 
  private:

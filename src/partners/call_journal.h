@@ -1,0 +1,45 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/core/signal.h"
+
+namespace rimshot {
+
+struct EventRecord;
+
+/// Where the stand-ins' calls end up, in place of a network: one JSON line each in events.jsonl in the data
+/// folder. A full file is moved to events.jsonl.1, over the one before.
+class CallJournal {
+ public:
+  static constexpr std::size_t kMaxBytes = 2 << 20;
+
+  /// One argument of a call, as JSON.
+  struct Argument {
+    Argument(std::string_view text);
+    Argument(int number);
+    Argument(float number);
+
+    std::string json;
+  };
+
+  CallJournal();
+
+  void Write(std::string_view className, std::string_view call,
+             std::initializer_list<Argument> arguments = {});
+  /// The record's values are keyed by their names.
+  void Write(std::string_view className, std::string_view call, const EventRecord& record);
+
+  Signal<const EventRecord&> eventWritten;
+
+ private:
+  void Append(std::string_view className, std::string_view call, std::string_view members);
+
+  std::string path_;
+  std::size_t size_;
+  bool failureLogged_ = false;
+};
+
+}  // namespace rimshot
