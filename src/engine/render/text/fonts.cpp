@@ -13,6 +13,7 @@ namespace rimshot {
 namespace {
 
 constexpr char kTypeface[] = "League Spartan";
+constexpr float kBlackTracking = 0.02f;  // ems between letters, so that their outlines leave them apart
 constexpr std::size_t kMaxRememberedLines = 4096;
 constexpr float kEmsPerUnit = 1.f / (64 * Fonts::kPixelsPerEm);  // positions come in 64ths of a pixel
 
@@ -76,9 +77,10 @@ class Fonts::Library {
     const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
     std::vector<ShapedGlyph> shaped;
     for (const raqm_glyph_t* glyph = glyphs; glyph < glyphs + count; ++glyph) {
+      const bool tracked = font == Font::Black && glyph->ftface == own.face && glyph->x_advance > 0;
       shaped.push_back({.glyph = {glyph->ftface, glyph->index},
                         .offset = Vec2(glyph->x_offset, glyph->y_offset) * kEmsPerUnit,
-                        .advance = glyph->x_advance * kEmsPerUnit,
+                        .advance = glyph->x_advance * kEmsPerUnit + (tracked ? kBlackTracking : 0),
                         .character = glyph->cluster,
                         .borrowed = glyph->ftface != own.face});
     }
