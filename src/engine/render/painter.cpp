@@ -44,7 +44,8 @@ std::array<Slice, 3> Slices(const Sprite& sprite, const Rect& rect, float border
   const float high = borderScale > 0 ? sprite.HighBorder()[axis] : 0;
   const float size = sprite.Size()[axis];
   const float innerFrom = rect.min[axis] + low * borderScale, innerTo = rect.max[axis] - high * borderScale;
-  // A middle that is narrower than in the sprite shows less of it: squeezed, it would blur into the other axis.
+  // A middle that is narrower than in the sprite shows less of it: squeezed, it would blur into the other
+  // axis.
   float middle = size - low - high;
   if (low + high > 0) middle = std::min(middle, (innerTo - innerFrom) / borderScale);
   return {{{rect.min[axis], innerFrom, 0, low / size},

@@ -4,13 +4,20 @@
 #include "engine/core/time.h"
 #include "engine/core/type.h"
 #include "engine/ui/text.h"
+#include "shell/localization/localize_manager.h"
+#include "shell/publisher/kit_wrapper.h"
 
 namespace rimshot {
+
+std::string Localized(std::string_view key) {
+  const Ref<LocalizeManager> messages = LocalizeManager::Instance();
+  return messages ? messages->GetValue(key) : KitWrapper::GetLocalizedString(key);
+}
 
 void LocalizedText::Describe(Type<LocalizedText>& type) { type.Field("key", &LocalizedText::key); }
 
 void LocalizedText::Awake() {
-  if (Text* label = object().Get<Text>(); label && !key.empty()) label->text = key;
+  if (Text* label = object().Get<Text>(); label && !key.empty()) label->text = Localized(key);
 }
 
 void Spinner::Describe(Type<Spinner>& type) { type.Field("degreesPerSecond", &Spinner::degreesPerSecond); }

@@ -8,6 +8,9 @@
 
 namespace rimshot {
 
+/// The message in the player's language, also where no `LocalizeManager` is loaded, as in the boot scene.
+std::string Localized(std::string_view key);
+
 /// Gives the `Text` of its object the message `key`, when it first shows. Without a key it does nothing.
 class LocalizedText : public Behaviour {
  public:

@@ -5,6 +5,7 @@
 #include "engine/core/type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "presentation/widgets/small_widgets.h"
 
 namespace rimshot {
 namespace {
@@ -91,7 +92,7 @@ void UIButton::ComingSoonUpdate() {
 
 void UIButton::ShowComingSoon() {
   UIButtonManager::instance()->ShowComingSoon(
-      comingSoonText.empty() ? std::string("coming_soon") : comingSoonText, transform().Position());
+      comingSoonText.empty() ? Localized("coming_soon") : comingSoonText, transform().Position());
 }
 
 void UIButton::Press() {
