@@ -1,0 +1,59 @@
+#include "playtest/monkey.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/inspection.h"
+#include "playtest/playtest.h"
+
+namespace rimshot {
+namespace {
+
+constexpr double kLongestIdle = 3 * 60;  // seconds
+
+std::vector<Ref<Button>> PressableButtons() {
+  std::vector<Ref<Button>> buttons;
+  for (Button* button : FindAll<Button>()) {
+    if (button->IsInteractable() && !button->onClick.Empty() && ReachablePoint(*button))
+      buttons.push_back(button);
+  }
+  return buttons;
+}
+
+Vec2 AnyPoint(Rng& rng) {
+  const float x = rng.Value();
+  return {x, rng.Value()};
+}
+
+void Act(Playtest& test, const std::vector<Ref<Button>>& buttons) {
+  Rng& rng = test.rng();
+  const float whim = rng.Value();
+  if (whim < 0.7f && !buttons.empty()) {
+    const Ref<Button> button = buttons[rng.Range(0, static_cast<int>(buttons.size()))];
+    test.Press(*button);
+    if (whim < 0.15f && button) test.Press(*button);  // an impatient double tap
+  } else if (whim < 0.95f) {
+    test.Tap(AnyPoint(rng));
+  } else {
+    const Vec2 from = AnyPoint(rng);
+    test.Drag(from, AnyPoint(rng));
+  }
+  test.Wait(rng.Value() < 0.1f ? rng.Range(1.f, 4.f) : rng.Range(0.f, 0.7f));
+}
+
+}  // namespace
+
+void RunMonkey(Playtest& test, float minutes) {
+  test.game();
+  const double end = Time::RealNow() + minutes * 60.0;
+  for (double lastBusy = Time::RealNow(); Time::RealNow() < end;) {
+    const std::vector<Ref<Button>> buttons = PressableButtons();
+    if (!buttons.empty()) lastBusy = Time::RealNow();
+    if (Time::RealNow() - lastBusy > kLongestIdle) {
+      throw StepFailed("for 3 minutes there was nothing to press and no round running");
+    }
+    Act(test, buttons);
+  }
+}
+
+}  // namespace rimshot

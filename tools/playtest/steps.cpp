@@ -1,0 +1,153 @@
+#include "playtest/steps.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "engine/core/game_object.h"
+#include "engine/core/type_info.h"
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/inspection.h"
+#include "playtest/monkey.h"
+#include "playtest/playtest.h"
+
+namespace rimshot {
+namespace {
+
+using Step = void (*)(Playtest& test, Words& words);
+using Steps = std::map<std::string, Step>;
+
+void Dispatch(const Steps& steps, Playtest& test, Words& words) {
+  const std::string verb = words.Next();
+  if (!steps.contains(verb)) throw StepFailed("'" + verb + "' is not a word of the script language");
+  steps.at(verb)(test, words);
+}
+
+/// A misspelt type must not pass for one that is hidden.
+const TypeInfo& KnownType(Playtest& test, const std::string& name) {
+  const TypeInfo* type = test.game().types().Find(name);
+  if (!type) throw StepFailed("there is no type " + name);
+  return *type;
+}
+
+void Pref(Playtest& test, Words& words) {
+  const std::string key = words.Next();
+  test.BeforeLaunch([key, value = words.Rest()] {
+    if (const auto whole = AsInt(value)) return Prefs::SetInt(key, *whole);
+    if (const auto real = AsFloat(value)) return Prefs::SetFloat(key, *real);
+    Prefs::SetString(key, value);
+  });
+}
+
+void Press(Playtest& test, Words& words) {
+  const std::string call = words.Next(), argument = words.Rest();
+  const auto bound = [&](const Binding& binding) {
+    return binding.Calls(call) && (argument.empty() || binding.argument == argument);
+  };
+  const auto pressed = [&] {
+    const std::vector<Button*> found = FindAll<Button>();
+    for (Button* button : std::vector<Ref<Button>>(found.begin(), found.end())) {
+      if (button && std::ranges::any_of(button->onClick.bindings(), bound) && test.Press(*button))
+        return true;
+    }
+    return false;
+  };
+  test.WaitUntil(pressed, "no control for that came within reach of a finger");
+}
+
+void Drag(Playtest& test, Words& words) {
+  const Vec2 from = words.Point();
+  test.Drag(from, words.Point());
+}
+
+void PressKey(Playtest& test, Words& words) {
+  const std::string name = words.Next();
+  const std::optional<Key> key = KeyNamed(name);
+  if (!key) throw StepFailed("there is no key " + name);
+  test.game();
+  if (name.size() == 1 || key == Key::Space) Input::PushText(key == Key::Space ? " " : name);
+  for (bool down : {true, false}) {
+    Input::PushKey(*key, down);
+    test.Frame();
+  }
+}
+
+template <bool kWanted>
+void ExpectShown(Playtest& test, Words& words) {
+  const TypeInfo& type = KnownType(test, words.Next());
+  const auto matches = [&](const Component* component) { return component->type().Is(type.name()); };
+  test.WaitUntil([&] { return std::ranges::any_of(FindAll<Component>(), matches) == kWanted; },
+                 kWanted ? "it did not show" : "it did not go");
+}
+
+void ExpectText(Playtest& test, Words& words) {
+  const std::string wanted = words.Rest();
+  if (wanted.empty()) throw StepFailed("which words?");
+  try {
+    test.WaitUntil([&] { return IsTextVisible(wanted); }, "no label says so; visible are:");
+  } catch (const StepFailed& failure) {
+    std::string complaint = failure.what();
+    for (const std::string& text : VisibleTexts()) complaint += " [" + text + "]";
+    throw StepFailed(complaint);
+  }
+}
+
+/// The stored value as a script would write it. A missing one reads as 0 when a number is wanted.
+std::string StoredText(const std::string& key, bool numberWanted) {
+  if (!Prefs::HasKey(key)) return numberWanted ? "0" : "";
+  if (Prefs::GetInt(key, 0) == Prefs::GetInt(key, 1)) return std::to_string(Prefs::GetInt(key));
+  const float real = Prefs::GetFloat(key, std::numeric_limits<float>::quiet_NaN());
+  return std::isnan(real) ? Prefs::GetString(key) : fmt::format("{}", real);
+}
+
+void ExpectPref(Playtest& test, Words& words) {
+  constexpr float kTolerance = 1e-4f;
+  const std::string key = words.Next(), wanted = words.Rest();
+  const std::optional<float> number = AsFloat(wanted);
+  const auto holds = [&] {
+    const std::string stored = StoredText(key, number.has_value());
+    if (!number || !AsFloat(stored) || (AsInt(stored) && AsInt(wanted))) return stored == wanted;
+    return std::abs(*AsFloat(stored) - *number) < kTolerance;
+  };
+  test.game();
+  try {
+    test.WaitUntil(holds, "not so");
+  } catch (const StepFailed& failure) {
+    throw StepFailed(fmt::format("{}; it is '{}'", failure.what(), StoredText(key, number.has_value())));
+  }
+}
+
+const Steps kExpectations = {
+    {"hidden", ExpectShown<false>},
+    {"pref", ExpectPref},
+    {"shown", ExpectShown<true>},
+    {"text", ExpectText},
+};
+
+const Steps kSteps = {
+    {"clock", [](Playtest& test, Words& words) { test.MoveClock(words.Number()); }},
+    {"drag", Drag},
+    {"expect", [](Playtest& test, Words& words) { Dispatch(kExpectations, test, words); }},
+    {"key", PressKey},
+    {"launch", [](Playtest& test, Words&) { test.Launch(); }},
+    {"monkey", [](Playtest& test, Words& words) { RunMonkey(test, words.Number()); }},
+    {"pref", Pref},
+    {"press", Press},
+    {"shot", [](Playtest& test, Words& words) { test.Shoot(words.Next()); }},
+    {"tap", [](Playtest& test, Words& words) { test.Tap(words.Point()); }},
+    {"wait", [](Playtest& test, Words& words) { test.Wait(words.Number()); }},
+};
+
+}  // namespace
+
+void RunStep(Playtest& test, Words words) {
+  if (words.AtEnd()) return;
+  Dispatch(kSteps, test, words);
+  if (!words.AtEnd()) throw StepFailed("'" + words.Rest() + "' is left over");
+}
+
+}  // namespace rimshot
