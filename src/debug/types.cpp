@@ -1,10 +1,15 @@
 #include "debug/types.h"
 
 #include "debug/drawing/ddraw.h"
+#include "debug/markers.h"
+#include "debug/validation/scene_validator.h"
 #include "engine/core/type.h"
 
 namespace rimshot {
 
-void RegisterDebugTypes(TypeRegistry& types) { types.Add<DDraw>(); }
+void RegisterDebugTypes(TypeRegistry& types) {
+  types.Add<DDraw, SceneValidator>();
+  types.Add<AutoDebugMenu, PhotoCamera, SliceHandler, TemplateConnectionRecovery>();
+}
 
 }  // namespace rimshot

@@ -2,7 +2,11 @@
 
 #include "engine/core/type.h"
 #include "framework/components/transform_extended.h"
+#include "framework/components/trigger_reactions.h"
+#include "framework/components/trigger_sources.h"
+#include "framework/generation/generate_me.h"
 #include "framework/helpers/lamp.h"
+#include "framework/pools/singleton_pools.h"
 #include "framework/timers/singleton_timer.h"
 #include "framework/variables/approximator.h"
 #include "framework/variables/instant_variable.h"
@@ -18,6 +22,11 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
   types.Add<ApproximatorColor, ApproximatorFloat, ApproximatorVector3, SmartFloatVar, SmartIntegerVar>();
   types.Add<Trigger, TriggerExtended, SimpleTrigger, CollisionTrigger, Vector2Trigger>();
   types.Add<SingletonHost, SingletonTimer, SingletonLampUpdater, TransformExtended>();
+  types.Add<GenerateMe, CacheMe, PoolWatcher, SingletonPools>();
+  types.Add<ButtonToTrigger, TriggerOnButton, TriggerOnCollision, TriggerOnTimer, TriggerRaiser,
+            TriggersToTrigger, TriggerToTriggers>();
+  types
+      .Add<TriggerToDestroy, TriggerToPause, TriggerToPushRigidbody, TriggerToRestartScene, TriggerToShoot>();
 }
 
 }  // namespace rimshot

@@ -4,7 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "debug/drawing/ddraw_arguments.h"
+#include "engine/core/curve.h"
+#include "engine/physics/physics.h"
 #include "framework/singletons/singleton_mono.h"
 
 namespace rimshot {
@@ -27,6 +29,16 @@ class DDraw : public SingletonMono<DDraw> {
     float timeLeft = -1;  // seconds
   };
 
+  struct NumberCurves {
+    Ref<const Component> mono;
+    std::vector<Curve> curves;  // the history of each watched number
+  };
+
+  using End = DebugEnd;
+  using Pen = DebugPen;
+  using Ray = DebugRay;
+  using RayPen = DebugRayPen;
+
   static constexpr Color defaultColorLine = kWhite;
   static constexpr Color defaultColorPoint{1, 0, 1, 1};
   static constexpr Color defaultColorArrow{1, 235 / 255.f, 4 / 255.f, 1};
@@ -44,17 +56,59 @@ class DDraw : public SingletonMono<DDraw> {
   /// world.
   static void DrawSomething(DebugObject::DType dtype, const Transform* from, Vec3 fromPos,
                             const Transform* to, Vec3 toPos, Color color, float existTime);
-  static void DrawLine(const Transform* from, Vec3 fromPos, const Transform* to, Vec3 toPos, Color color,
-                       float existTime);
-  static void DrawLine(Vec3 from, Vec3 to, Color color = defaultColorLine,
-                       std::optional<float> existTime = {});
-  static void DrawLine(Vec3 from, Vec3 to, float existTime) {
-    DrawLine(from, to, defaultColorLine, existTime);
+
+  static void DrawLine(End from, End to, Pen pen = {});
+  static void DrawLine(End from, End to, Color color, float existTime) {
+    DrawLine(from, to, {color, existTime});
+  }
+  static void DrawArrow(End from, End to, Pen pen = {});
+  static void DrawPoint(End from, Pen pen = {});
+  /// An arrow of fixed length. From an end with a transform, the direction is in its space unless `local` is
+  /// cleared.
+  static void DrawDirection(Vec3 direction, End from, Pen pen = {}, bool local = true);
+
+  // Each casts the ray, draws it and gives what it hit. Those that end in P mark the hit points too.
+  using Hit = std::optional<RaycastHit>;
+  using Hits = std::vector<RaycastHit>;
+  static Hit Raycast(const Ray& ray, const RayPen& pen = {}) { return First(Cast(ray, pen, {})); }
+  static Hit RaycastP(const Ray& ray, const RayPen& pen = {}) {
+    return First(Cast(ray, pen, {.addHitPoint = true}));
+  }
+  static Hits RaycastAll(const Ray& ray, const RayPen& pen = {}) { return Cast(ray, pen, {.all = true}); }
+  static Hits RaycastAllP(const Ray& ray, const RayPen& pen = {}) {
+    return Cast(ray, pen, {.all = true, .addHitPoint = true});
+  }
+  static Hit Raycast2D(const Ray& ray, const RayPen& pen = {}) {
+    return First(Cast(ray, pen, {.planar = true}));
+  }
+  static Hit Raycast2DP(const Ray& ray, const RayPen& pen = {}) {
+    return First(Cast(ray, pen, {.planar = true, .addHitPoint = true}));
+  }
+  static Hits RaycastAll2D(const Ray& ray, const RayPen& pen = {}) {
+    return Cast(ray, pen, {.planar = true, .all = true});
+  }
+  static Hits RaycastAll2DP(const Ray& ray, const RayPen& pen = {}) {
+    return Cast(ray, pen, {true, true, true});
   }
 
-  std::vector<std::unique_ptr<DebugObject>> objects;  // with empty slots
+  /// Adds a key to the history of one of a component's watched numbers: at the real time since launch, or
+  /// else one step after the last key.
+  static void ControlNumber(const Component& mono, float number, int index, bool timeSinceStartup);
+  /// The index into `curves`, or -1.
+  static int GetNumberCurveID(const Component& mono);
+
+  // Both have empty slots.
+  std::vector<std::unique_ptr<DebugObject>> objects;
+  std::vector<std::unique_ptr<NumberCurves>> curves;
 
  private:
+  struct Query {
+    bool planar, all, addHitPoint;
+  };
+
+  static Hits Cast(Ray ray, const RayPen& pen, Query query);
+  static Hit First(const Hits& hits) { return hits.empty() ? Hit() : hits.front(); }
+
   void LateUpdate() override;
 };
 

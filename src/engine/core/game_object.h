@@ -97,6 +97,7 @@ class GameObject final : public Object {
   int layer = 0;  // 0..31, a bit of camera and ray masks
 
   // Read on root objects only.
+  std::string scene;  // that it was loaded with; empty for one that was made later
   bool keepAcrossLoads = false;
   bool runsWhilePaused = false;
 

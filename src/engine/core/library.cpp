@@ -101,6 +101,7 @@ GameObject& Library::Tree(Shelf shelf, std::string_view name) {
   } building{document.building = true};
   Loader loader(*this);
   document.tree = shelf == Shelf::Scenes ? loader.BuildScene(*document.source) : loader.BuildPrefab(name);
+  if (shelf == Shelf::Scenes) document.tree->name = name;
   return *document.tree;
 }
 
@@ -134,6 +135,23 @@ Asset& Library::Build(DataEntry& entry) {
     throw;
   }
   return *entry.asset;
+}
+
+std::vector<GameObject*> Library::Built(Shelf shelf) const {
+  std::vector<GameObject*> trees;
+  for (const auto& [name, document] : shelves_.at(shelf)) {
+    if (document.tree) trees.push_back(document.tree.get());
+  }
+  return trees;
+}
+
+std::vector<Object*> Library::BuiltData() const {
+  std::vector<Object*> objects;
+  for (const auto& [name, entry] : data_) {
+    if (entry.asset) objects.push_back(entry.asset.get());
+  }
+  for (const auto& object : nameless_) objects.push_back(object.get());
+  return objects;
 }
 
 Object& Library::Keep(std::unique_ptr<Object> nameless) {

@@ -44,9 +44,14 @@ class Library {
   std::vector<std::string> AssetNames() const;
 
   const Node& Source(Shelf shelf, std::string_view name);
-  /// A prefab's root, or an object whose children are a scene's roots.
+  /// A prefab's root, or an object, named after a scene, whose children are a scene's roots.
   GameObject& Tree(Shelf shelf, std::string_view name);
   Asset* FindAsset(std::string_view name, const Wanted& wanted);
+
+  /// The trees of that shelf that have been built so far.
+  std::vector<GameObject*> Built(Shelf shelf) const;
+  /// The data assets that have been built so far, and all that was written inside a field.
+  std::vector<Object*> BuiltData() const;
 
   /// Keeps an asset or a prefab that was written inside a field.
   Object& Keep(std::unique_ptr<Object> nameless);

@@ -49,7 +49,10 @@ void Scenes::LoadNow() {
   self.loaded_.insert(self.loaded_.end(), names.begin(), names.end());
 
   std::vector<std::unique_ptr<GameObject>> copies;
-  for (const GameObject* original : originals) copies.push_back(Copier::CopyTree(*original));
+  for (const GameObject* original : originals) {
+    for (const auto& root : copies.emplace_back(Copier::CopyTree(*original))->Children())
+      root->scene = original->name;
+  }
   world.InsertScenes(copies);
   Guarded("scene load", [&] { self.awakened_.Emit(); });
   world.StartPending();

@@ -51,6 +51,11 @@ void BoxCollider::AddShapes(std::vector<Shape>& shapes, Vec3 scale) const {
   shapes.push_back({Shape::Kind::Box, center * scale, {}, size * scale});
 }
 
+void BoxCollider2D::AddShapes(std::vector<Shape>& shapes, Vec3 scale) const {
+  constexpr float kDepth = 100;  // so that the shortest way out of another box is never along z
+  shapes.push_back({Shape::Kind::Box, center * scale, {}, {Vec2(size * scale), kDepth}});
+}
+
 void PlaneCollider::AddShapes(std::vector<Shape>& shapes, Vec3 scale) const {
   shapes.push_back({Shape::Kind::Plane, center * scale});
 }

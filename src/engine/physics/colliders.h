@@ -24,6 +24,8 @@ class Collider : public Behaviour {
   static void Describe(Type<Collider>& type);
 
   virtual void AddShapes(std::vector<Shape>& shapes, Vec3 scale) const = 0;
+  /// Planar objects lie in the xy plane whatever their z, stay in it, and meet only each other.
+  virtual bool Planar() const { return false; }
 
   Vec3 center;
   bool trigger = false;  // reports the solids that overlap it, and pushes nothing
@@ -61,6 +63,17 @@ class BoxCollider : public Collider {
   void AddShapes(std::vector<Shape>& shapes, Vec3 scale) const override;
 
   Vec3 size{1};
+};
+
+class CircleCollider2D : public SphereCollider {
+ public:
+  bool Planar() const override { return true; }
+};
+
+class BoxCollider2D : public BoxCollider {
+ public:
+  void AddShapes(std::vector<Shape>& shapes, Vec3 scale) const override;
+  bool Planar() const override { return true; }
 };
 
 /// Everything below the object's local xz plane. It needs an object of its own, which never moves.

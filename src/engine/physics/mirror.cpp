@@ -30,6 +30,7 @@ Mirror::Mirror(btDynamicsWorld& world, GameObject& object, bool trigger)
   for (const auto& component : object.Components()) {
     auto* collider = dynamic_cast<Collider*>(component.get());
     if (collider && collider->Enabled() && collider->trigger == trigger) colliders_.push_back(collider);
+    if (collider && collider->Planar()) planar_ = true;
   }
   Rebuild();
 }
@@ -37,7 +38,8 @@ Mirror::Mirror(btDynamicsWorld& world, GameObject& object, bool trigger)
 Mirror::~Mirror() { world_.removeRigidBody(&*bullet_); }
 
 bool Mirror::Meets(const Mirror& other) const {
-  if (object_ == other.object_ || !HasShapes() || !other.HasShapes()) return false;
+  if (object_ == other.object_ || planar_ != other.planar_ || !HasShapes() || !other.HasShapes())
+    return false;
   if (trigger_ || other.trigger_) return trigger_ != other.trigger_;
   if (body_ && other.body_ && (body_->Ignores(*other.body_) || other.body_->Ignores(*body_))) return false;
   return Dynamic() || other.Dynamic();
@@ -46,21 +48,23 @@ bool Mirror::Meets(const Mirror& other) const {
 void Mirror::Place() {
   if (Wanted() != built_) Rebuild();
   const Transform& transform = object_->transform();
-  const btTransform pose = body_ ? ToBullet(body_->pose_.position, body_->pose_.rotation)
-                                 : ToBullet(transform.Position(), transform.Rotation());
+  const btTransform pose = body_ ? InBullet(body_->pose_.position, body_->pose_.rotation)
+                                 : InBullet(transform.Position(), transform.Rotation());
   bullet_->setCenterOfMassTransform(pose);
   // Bullet takes a kinematic body's speed from this.
   bullet_->setInterpolationWorldTransform(
-      body_ && !Dynamic() ? ToBullet(body_->previous_.position, body_->previous_.rotation) : pose);
+      body_ && !Dynamic() ? InBullet(body_->previous_.position, body_->previous_.rotation) : pose);
 }
 
 void Mirror::PushMotion(Vec3 gravity) {
   if (!Dynamic()) return;
   const RigidBody& body = *body_;
-  bullet_->setLinearFactor(ToBullet(body.moves));
-  bullet_->setAngularFactor(ToBullet(body.turns));
-  bullet_->setLinearVelocity(ToBullet(body.velocity * body.moves));
-  bullet_->setAngularVelocity(ToBullet(body.angularVelocity * body.turns));
+  const Vec3 moves = planar_ ? body.moves * Vec3(1, 1, 0) : body.moves;
+  const Vec3 turns = planar_ ? body.turns * Vec3(0, 0, 1) : body.turns;
+  bullet_->setLinearFactor(ToBullet(moves));
+  bullet_->setAngularFactor(ToBullet(turns));
+  bullet_->setLinearVelocity(ToBullet(body.velocity * moves));
+  bullet_->setAngularVelocity(ToBullet(body.angularVelocity * turns));
   bullet_->setDamping(Damping(body.drag), Damping(body.angularDrag));
   if (body.useGravity) bullet_->applyCentralForce(ToBullet(gravity * body.mass));
   if (spring_) bullet_->applyCentralForce(ToBullet(spring_->ForceOn(body)));
@@ -69,10 +73,15 @@ void Mirror::PushMotion(Vec3 gravity) {
 void Mirror::Pull() {
   if (!Dynamic()) return;
   const btQuaternion rotation = bullet_->getOrientation();
-  body_->pose_ = {FromBullet(bullet_->getCenterOfMassPosition()),
+  const Vec3 depth(0, 0, planar_ ? body_->pose_.position.z : 0);
+  body_->pose_ = {FromBullet(bullet_->getCenterOfMassPosition()) + depth,
                   Quat(rotation.w(), rotation.x(), rotation.y(), rotation.z())};
   body_->velocity = FromBullet(bullet_->getLinearVelocity());
   body_->angularVelocity = FromBullet(bullet_->getAngularVelocity());
+}
+
+btTransform Mirror::InBullet(Vec3 position, const Quat& rotation) const {
+  return ToBullet({position.x, position.y, planar_ ? 0 : position.z}, rotation);
 }
 
 Mirror::Build Mirror::Wanted() const {

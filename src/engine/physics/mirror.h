@@ -30,6 +30,7 @@ class Mirror {
 
   GameObject* object() const { return object_; }
   bool trigger() const { return trigger_; }
+  bool planar() const { return planar_; }
   bool HasShapes() const { return !shapes_.empty(); }
   bool Meets(const Mirror& other) const;
 
@@ -47,6 +48,7 @@ class Mirror {
     bool operator==(const Build&) const = default;
   };
 
+  btTransform InBullet(Vec3 position, const Quat& rotation) const;
   Build Wanted() const;
   void Rebuild();
   btCollisionShape* MakeShape();
@@ -57,6 +59,7 @@ class Mirror {
   Ref<RigidBody> body_;
   Ref<SpringJoint> spring_;
   bool trigger_;
+  bool planar_ = false;
   std::vector<Ref<Collider>> colliders_;
   Build built_;
   std::vector<Shape> shapes_;

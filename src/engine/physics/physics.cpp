@@ -31,12 +31,22 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
 
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                             unsigned layerMask) {
+  return Cast(origin, direction, maxDistance, layerMask, false);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll2D(Vec2 origin, Vec2 direction, float maxDistance,
+                                              unsigned layerMask) {
+  return Cast({origin, 0}, {direction, 0}, maxDistance, layerMask, true);
+}
+
+std::vector<RaycastHit> Physics::Cast(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask,
+                                      bool planar) {
   Physics& physics = Global<Physics>();
   physics.ApplyChanges();
   const Vec3 end = origin + Normalized(direction) * std::clamp(maxDistance, 0.f, kLongestRay);
   if (!physics.simulation_ || end == origin) return {};
   for (RigidBody* body : physics.bodies_) body->PickUp();
-  std::vector<RaycastHit> hits = physics.simulation_->Cast(origin, end, layerMask);
+  std::vector<RaycastHit> hits = physics.simulation_->Cast(origin, end, layerMask, planar);
   std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
   return hits;
 }
@@ -87,8 +97,8 @@ void Physics::ShowBodies(float fraction) {
 }
 
 void RegisterPhysicsTypes(TypeRegistry& types) {
-  types.Add<RigidBody, SpringJoint, SphereCollider, CapsuleCollider, BoxCollider, PlaneCollider,
-            RingCollider>();
+  types.Add<RigidBody, SpringJoint, SphereCollider, CapsuleCollider, BoxCollider, PlaneCollider, RingCollider,
+            CircleCollider2D, BoxCollider2D>();
 }
 
 }  // namespace rimshot

@@ -40,6 +40,9 @@ class Physics {
   /// All of them, each once, nearest first.
   static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kNoLimit,
                                             unsigned layerMask = kAllLayers);
+  /// The same among the planar solids, which the two above do not see.
+  static std::vector<RaycastHit> RaycastAll2D(Vec2 origin, Vec2 direction, float maxDistance = kNoLimit,
+                                              unsigned layerMask = kAllLayers);
 
   // The engine's steps: around a frame's fixed steps, and at the end of each.
   void BeginSteps() { ShowBodies(1); }
@@ -49,6 +52,9 @@ class Physics {
  private:
   friend class Collider;
   friend class RigidBody;
+
+  static std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask,
+                                      bool planar);
 
   void Add(RigidBody& body);
   void Remove(RigidBody& body);

@@ -117,7 +117,7 @@ void Simulation::Report(ContactTracker& contacts) {
   }
 }
 
-std::vector<RaycastHit> Simulation::Cast(Vec3 from, Vec3 to, unsigned layerMask) {
+std::vector<RaycastHit> Simulation::Cast(Vec3 from, Vec3 to, unsigned layerMask, bool planar) {
   for (const auto& mirror : mirrors_) mirror->Place();
   const btTransform start(btQuaternion::getIdentity(), ToBullet(from));
   const btTransform end(btQuaternion::getIdentity(), ToBullet(to));
@@ -126,7 +126,7 @@ std::vector<RaycastHit> Simulation::Cast(Vec3 from, Vec3 to, unsigned layerMask)
   for (int index = 0; index < objects.size(); ++index) {
     btCollisionObject* object = objects[index];
     const Mirror& mirror = Mirror::Of(object);
-    if (mirror.trigger() || !(layerMask >> mirror.object()->layer & 1)) continue;
+    if (mirror.trigger() || mirror.planar() != planar || !(layerMask >> mirror.object()->layer & 1)) continue;
     btCollisionWorld::ClosestRayResultCallback nearest(start.getOrigin(), end.getOrigin());
     btCollisionWorld::rayTestSingle(start, end, object, object->getCollisionShape(),
                                     object->getWorldTransform(), nearest);

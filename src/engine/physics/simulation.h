@@ -23,7 +23,7 @@ class Simulation {
   bool Empty() const { return mirrors_.empty(); }
 
   void Step(Vec3 gravity, ContactTracker& contacts);
-  std::vector<RaycastHit> Cast(Vec3 from, Vec3 to, unsigned layerMask);
+  std::vector<RaycastHit> Cast(Vec3 from, Vec3 to, unsigned layerMask, bool planar);
 
  private:
   struct Bullet;

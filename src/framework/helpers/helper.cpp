@@ -1,6 +1,7 @@
 #include "framework/helpers/helper.h"
 
 #include "engine/core/random.h"
+#include "engine/render/debug_lines.h"
 
 namespace rimshot::Helper {
 namespace {
@@ -43,6 +44,13 @@ void UpdateLine(Transform& line, Vec2 from, Vec2 to) {
   line.SetPosition({(from + to) * 0.5f, line.Position().z});
   line.SetRotation(RotToTar(from, to));
   line.SetLocalScale({glm::distance(from, to), line.LocalScale().y, line.LocalScale().z});
+}
+
+void DrawPointZ(Vec3 pos, Color c, float time) {
+  DebugLines::Add(pos, pos + Vec3(0, 0, kMarkLength), c, time);
+}
+void DrawPointY(Vec3 pos, Color c, float time) {
+  DebugLines::Add(pos, pos + Vec3(0, kMarkLength, 0), c, time);
 }
 
 }  // namespace rimshot::Helper
