@@ -25,7 +25,7 @@ Vec2 SpriteRenderer::LocalSize() const {
 Vec2 SpriteRenderer::WorldSize() const { return LocalSize() * glm::abs(Vec2(transform().WorldScale())); }
 
 void SpriteRenderer::Draw(DrawContext& context) {
-  if (!sprite) return;
+  if (Tint().a <= 0) return;
   Mat4 toWorld = transform().Matrix();
   if (billboard) {
     toWorld = glm::scale(glm::mat4_cast(context.view.rotation), transform().WorldScale());
@@ -33,6 +33,12 @@ void SpriteRenderer::Draw(DrawContext& context) {
   }
   const Vec2 half = LocalSize() / 2.f;
   const Brush brush{.additive = material && material->blend == Blend::Additive, .depthTest = depthTest};
+  if (!sprite) {
+    const auto corner = [&](float x, float y) { return PaintVertex{toWorld * Vec4(x, y, 0, 1), {}, Tint()}; };
+    context.painter.Quad(brush, {corner(-half.x, -half.y), corner(-half.x, half.y), corner(half.x, half.y),
+                                 corner(half.x, -half.y)});
+    return;
+  }
   context.painter.DrawSprite(*sprite, toWorld, {-half, half},
                              {.color = Tint(), .borderScale = 1 / pixelsPerUnit, .brush = brush});
 }

@@ -7,7 +7,7 @@
 
 namespace rimshot {
 
-/// A sprite in the world, centred in its object's xy plane.
+/// A sprite in the world, centred in its object's xy plane; with no sprite, a rectangle of plain colour.
 class SpriteRenderer : public Renderer {
  public:
   static void Describe(Type<SpriteRenderer>& type);

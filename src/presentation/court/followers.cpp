@@ -42,6 +42,7 @@ void BlobShadow::LateUpdate() {
 
 void PlateBacking::Describe(Type<PlateBacking>& type) {
   type.Field("nickname", &PlateBacking::nickname, Required);
+  type.Field("markers", &PlateBacking::markers, Required);
   type.Field("padding", &PlateBacking::padding);
 }
 
@@ -49,6 +50,7 @@ void PlateBacking::LateUpdate() {
   const Ref backing = object().Get<SpriteRenderer>();
   backing->SetEnabled(nickname->ActiveSelf() && !Ref(nickname->Get<TextMesh>())->text.empty());
   backing->size = Vec2(2 * (padding - nickname->transform().LocalPosition().x), backing->LocalSize().y);
+  markers->SetLocalPosition({0, backing->Enabled() ? backing->LocalSize().y : 0, 0});
 }
 
 }  // namespace rimshot

@@ -40,7 +40,8 @@ class PlateBacking : public Behaviour {
   static void Describe(Type<PlateBacking>& type);
 
   Ref<GameObject> nickname;  // starts the row, which is centred on the plate
-  float padding = 0.16f;
+  Ref<Transform> markers;    // raised to make room for the row
+  float padding = 0.17f;
 
  private:
   void LateUpdate() override;
