@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "engine/core/screen.h"
 #include "engine/host/main_loop.h"
+#include "engine/platform/crash_reports.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/web.h"
 #include "engine/platform/window/window.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
                         .seed = std::random_device()()});
     Window& window = Globals::Provide(std::make_shared<Window>(Window::Options{"Rimshot", options.size}));
     Screen::SetSize(window.PictureRect().Size());
+    CrashReports::Install();
     SetBrowser(OpenInSystemBrowser);
     game.Launch();
     RunUntilClosed(game, window);

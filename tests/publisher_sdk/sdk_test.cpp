@@ -1,7 +1,5 @@
 #include "publisher_sdk/sdk_test.h"
 
-#include <thread>
-
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
@@ -45,8 +43,7 @@ void SdkTest::Launch(const std::function<void()>& prepare) {
 
 void SdkTest::Run(float seconds) {
   for (auto frames = std::llround(seconds / kFrame); frames > 0; --frames) {
-    for (Web& web = Global<Web>(); web.Busy(); std::this_thread::sleep_for(std::chrono::microseconds(200)))
-      web.Poll();
+    Global<Web>().WaitUntilIdle();
     secondsPassed_ += kFrame;
     engine_->Frames();
   }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <sstream>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
@@ -13,6 +12,7 @@
 #include "engine/render/frame.h"
 #include "engine/ui/button.h"
 #include "engine/ui/inspection.h"
+#include "partners/call_journal.h"
 #include "playtest/steps.h"
 
 namespace rimshot {
@@ -63,6 +63,10 @@ void Playtest::Launch() {
     if (entry.level == LogLevel::Exception && firstException_.empty())
       firstException_ = entry.origin + ": " + entry.text;
   });
+  Globals::Provide(std::make_shared<PublisherSettings>(publisher_));
+  events_.clear();
+  Global<CallJournal>().eventWritten.Subscribe(
+      listener_, [this](const EventRecord& event) { events_.push_back(event); });
   for (const auto& prepare : std::exchange(beforeLaunch_, {})) prepare();
   game_->Launch();
   Frame();
@@ -75,8 +79,7 @@ Game& Playtest::game() const {
 
 void Playtest::Frame() {
   Game& running = game();
-  for (Web& web = Global<Web>(); web.Busy(); std::this_thread::sleep_for(std::chrono::microseconds(200)))
-    web.Poll();
+  Global<Web>().WaitUntilIdle();
   secondsPassed_ += kFrame;
   running.Step(kFrame);
   CheckLog();

@@ -11,6 +11,8 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/platform/data_folder.h"
+#include "publisher_sdk/config/publisher_settings.h"
+#include "publisher_sdk/native/native_library.h"
 
 namespace rimshot {
 
@@ -36,10 +38,14 @@ class Playtest {
 
   /// `prepare` runs once, in the next launch, when its engine stands but nothing has started.
   void BeforeLaunch(std::function<void()> prepare);
+  /// What every launch from now on starts with.
+  PublisherSettings& Publisher() { return publisher_; }
   /// Drops a running game without warning, starts it, and returns in the first play scene.
   void Launch();
   /// Throws before the first launch.
   Game& game() const;
+  /// The analytics events sent since the launch.
+  const std::vector<EventRecord>& Events() const { return events_; }
 
   /// One frame. The clock is held while a web request is in flight. Throws when an exception was logged.
   void Frame();
@@ -68,6 +74,8 @@ class Playtest {
   std::unique_ptr<DataFolder> scratch_;
   std::unique_ptr<Game> game_;
   std::vector<std::function<void()>> beforeLaunch_;
+  PublisherSettings publisher_;
+  std::vector<EventRecord> events_;
   DateTime startedAt_;
   double secondsPassed_ = 0;
   Object listener_;

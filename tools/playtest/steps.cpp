@@ -14,6 +14,7 @@
 #include "engine/ui/inspection.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
+#include "playtest/publisher_steps.h"
 
 namespace rimshot {
 namespace {
@@ -122,14 +123,14 @@ void ExpectPref(Playtest& test, Words& words) {
 }
 
 const Steps kExpectations = {
-    {"hidden", ExpectShown<false>},
-    {"pref", ExpectPref},
-    {"shown", ExpectShown<true>},
-    {"text", ExpectText},
+    {"event", ExpectEvent},       {"hidden", ExpectShown<false>}, {"pref", ExpectPref},
+    {"shown", ExpectShown<true>}, {"text", ExpectText},
 };
 
 const Steps kSteps = {
+    {"ad", AdStep},
     {"clock", [](Playtest& test, Words& words) { test.MoveClock(words.Number()); }},
+    {"config", ConfigStep},
     {"drag", Drag},
     {"expect", [](Playtest& test, Words& words) { Dispatch(kExpectations, test, words); }},
     {"key", PressKey},

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -16,6 +17,10 @@ struct Browser {
 };
 
 }  // namespace
+
+void Web::WaitUntilIdle() {
+  for (; Busy(); std::this_thread::sleep_for(std::chrono::microseconds(200))) Poll();
+}
 
 WebCall::WebCall(const WebRequest& request) {
   Global<Web>().Get(request, {*this, [this](WebResponse& response) { response_ = std::move(response); }});

@@ -42,6 +42,9 @@ class Web {
 
   /// Whether a request is in flight.
   virtual bool Busy() const = 0;
+
+  /// Blocks, polling, until none is. For those who run the engine on a virtual clock; never inside a frame.
+  void WaitUntilIdle();
 };
 
 /// The real network.
