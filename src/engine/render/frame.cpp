@@ -27,6 +27,38 @@ struct FrameState {
   std::vector<Camera*> cameras;
 };
 
+/// The window's samples blended into pixels, as showing the frame does. Reading the window itself may give
+/// one sample of each pixel, and so jagged edges.
+class Resolved {
+ public:
+  /// Leaves the result bound for reading.
+  void Update() {
+    const Vec2 size = Global<Window>().SurfaceSize();
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    const GLuint framebuffer = framebuffer_.Get(GlName::Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    if (size != size_) Allocate(size, alphaBits > 0 ? GL_RGBA8 : GL_RGB8);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  }
+
+ private:
+  void Allocate(Vec2 size, GLenum format) {
+    const GLuint pixels = pixels_.Get(GlName::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, pixels);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+    size_ = size;
+  }
+
+  GlName framebuffer_, pixels_;
+  Vec2 size_;
+};
+
 void GatherCameras(const GameObject& parent, std::vector<Camera*>& cameras) {
   for (const auto& child : parent.Children()) {
     if (!child->ActiveSelf() || child->HasRect()) continue;
@@ -74,6 +106,7 @@ Picture Screenshot() {
     Globals::Provide(std::make_shared<Window>(Window::Options{.size = Screen::Size(), .offscreen = true}));
   }
   DrawFrame();
+  FinishDrawing();
   const Rect area = Global<Window>().PictureRect();
   Picture picture{int(area.Size().x), int(area.Size().y)};
   const std::size_t rowBytes = picture.width * 4;
@@ -87,9 +120,8 @@ Picture Screenshot() {
 }
 
 void FinishDrawing() {
-  // Reading a pixel also makes the driver resolve the samples, as showing the frame would.
-  std::uint8_t pixel[4];
-  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  Global<Resolved>().Update();
+  glFinish();
 }
 
 }  // namespace rimshot

@@ -15,7 +15,7 @@ void DrawFrame();
 /// one of the screen's size.
 Picture Screenshot();
 
-/// Waits until all that was drawn is really there, for timing.
+/// Does the work of showing the frame that was drawn, and waits for it, without a display.
 void FinishDrawing();
 
 }  // namespace rimshot

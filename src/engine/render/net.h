@@ -30,7 +30,7 @@ class NetRenderer : public Renderer {
   float radius = 0.5f;
   float bottomRadius = 0.31f;
   float length = 0.86f;
-  float cordWidth = 0.045f;
+  float cordWidth = 0.036f;
   float outlineWidth = 0.018f;
   Ref<Material> material;
 };

@@ -87,6 +87,11 @@ MeshRenderer:
   EXPECT_THAT(At({0, -1, 0}), LooksLike(kInk));
 }
 
+TEST_F(Drawing, SlantedEdgesAreSmooth) {
+  Load("- {rotation: 20, SpriteRenderer: {size: 3}}");
+  EXPECT_THAT(Screenshot().pixels, testing::Contains(testing::AllOf(testing::Gt(100), testing::Lt(155))));
+}
+
 TEST(NewEngine, DrawsAfterAnotherHasGone) {
   for (int launch = 0; launch < 2; ++launch) {
     TestEngine engine({.screenSize = {135, 240}});
