@@ -11,13 +11,14 @@
 #include "presentation/effects/decorations.h"
 #include "presentation/effects/fly_tweener.h"
 #include "presentation/schemes/color_scheme.h"
+#include "presentation/schemes/scheme_additional.h"
 
 namespace rimshot {
 
 void RegisterCourtTypes(TypeRegistry& types) {
   types.Add<CameraController, CameraThirdPerson, ShakeTransform, ShakeTransformEventData>();
   types.Add<AlwaysRotate, FlyTweener, SinRotator, TextPosChanger, TweenAnim>();
-  types.Add<ColorSchemePattern, ColorSchemeSO, RefConnector>();
+  types.Add<ColorSchemePattern, ColorSchemeSO, RefConnector, SchemeAdditional>();
   types.Add<BlobShadow, PlateBacking, RingTilt, SchemeSwitch, ScoreBoardLayout, Skyline>();
 }
 

@@ -2,12 +2,14 @@
 
 #include "engine/core/type.h"
 #include "engine/render/camera.h"
+#include "match/gameplay_manager.h"
 
 namespace rimshot {
 namespace {
 
 // How much the rest point outweighs the player: the higher the player, the less the camera follows.
 constexpr float kRestWeight = 5, kRestWeightPerHeight = 0.5f;
+constexpr float kFinishSeconds = 0.6f;
 
 }  // namespace
 
@@ -23,6 +25,7 @@ void CameraController::Start() {
   const Vec3 position = transform().Position();
   zeroPos = target = {position.x, position.y, 0};
   shift = position - target;
+  _manager = GameplayManager::Instance();
   _camera = Camera::Main();
 }
 
@@ -31,6 +34,7 @@ void CameraController::Update() {
   const float weight = followed.y * kRestWeightPerHeight + kRestWeight;
   target = (Vec3(zeroPos.x, followed.y, followed.z) + weight * zeroPos) / (weight + 1);
   SetToTar();
+  if (camChanges && _manager->ended) MoveToFinish(_manager->endTimer / kFinishSeconds);
 }
 
 void CameraController::SetToTar() { transform().SetPosition(target + shift); }

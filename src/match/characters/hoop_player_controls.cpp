@@ -1,0 +1,35 @@
+#include "match/characters/hoop_player_controls.h"
+
+#include "engine/core/screen.h"
+#include "engine/core/type.h"
+#include "engine/platform/input.h"
+#include "framework/triggers/trigger.h"
+#include "match/gameplay_manager.h"
+
+namespace rimshot {
+namespace {
+
+std::optional<Vec2> PressOfThisFrame() {
+  if (Input::MouseDown()) return Input::MousePosition();
+  const auto touches = Input::Touches();
+  if (!touches.empty() && touches[0].phase == TouchPhase::Began) return touches[0].position;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void HoopPlayerControls::Describe(Type<HoopPlayerControls>& type) {
+  type.Field("jump", &HoopPlayerControls::jump);
+  type.Field("jumpB", &HoopPlayerControls::jumpB);
+}
+
+void HoopPlayerControls::Update() {
+  const GameplayManager& match = *GameplayManager::Instance();
+  if (match.ended) return;
+  const std::optional<Vec2> press = PressOfThisFrame();
+  const bool left = press && match.jumpDirectional && press->x <= Screen::Size().x / 2;
+  if (jump && (Input::KeyDown(Key::Space) || (press && !left))) jump->Raise(this);
+  if (jumpB && left) jumpB->Raise(this);
+}
+
+}  // namespace rimshot

@@ -1,0 +1,25 @@
+#include "match/types.h"
+
+#include "engine/core/type.h"
+#include "match/balls/basket.h"
+#include "match/bots/bot_difficulty_controller.h"
+#include "match/bots/hooper_bot_controls.h"
+#include "match/bots/hooper_bot_controls_adaptive.h"
+#include "match/characters/hoop_character.h"
+#include "match/characters/hoop_player_controls.h"
+#include "match/game_manager.h"
+#include "match/game_timer.h"
+#include "match/modes/tournament_manager.h"
+#include "match/opponents/name_flag_picker.h"
+#include "match/skin_models.h"
+
+namespace rimshot {
+
+void RegisterMatchTypes(TypeRegistry& types) {
+  types.Add<GameManager, GameplayManager, TournamentManager, GameTimer>();
+  types.Add<HoopCharacter, HoopPlayerControls, Basket, SkinObject, HoopSkin, BasketSkin>();
+  types.Add<HooperBotControls, HooperBotControlsAdaptive, BotDifficultyController>();
+  types.Add<Symbols, NameFlagPicker>();
+}
+
+}  // namespace rimshot
