@@ -2,6 +2,7 @@
 
 #include "debug/types.h"
 #include "framework/types.h"
+#include "match/types.h"
 #include "partners/partners.h"
 #include "presentation/court_types.h"
 #include "presentation/widgets/widget_types.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterPublisherSdkTypes(types);
   RegisterPartnerTypes(types);
   RegisterShellTypes(types);
+  RegisterMatchTypes(types);
   RegisterCourtTypes(types);
   RegisterWidgetTypes(types);
   RegisterDebugTypes(types);

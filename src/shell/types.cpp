@@ -1,7 +1,11 @@
 #include "shell/types.h"
 
 #include "engine/core/type.h"
+#include "shell/boot/game_start.h"
+#include "shell/boot/scene_loader_so.h"
+#include "shell/boot/version_checker.h"
 #include "shell/haptics.h"
+#include "shell/publisher/remote_config_initter.h"
 #include "shell/localization/localize_manager.h"
 #include "shell/persistence/singleton_playerprefs.h"
 
@@ -9,6 +13,7 @@ namespace rimshot {
 
 void RegisterShellTypes(TypeRegistry& types) {
   types.Add<LocalizeManager, SingletonPlayerprefs, SingletonHaptic, HapticEvent>();
+  types.Add<GameStart, SceneLoaderSO, VersionChecker, RemoteConfigInitter>();
 }
 
 }  // namespace rimshot

@@ -1,0 +1,228 @@
+#include "match/game_manager.h"
+
+#include <fmt/core.h>
+
+#include "engine/animation/tweens.h"
+#include "engine/core/type.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/timers/singleton_timer.h"
+#include "match/bots/bot_difficulty_controller.h"
+#include "match/gameplay_manager.h"
+#include "match/modes/gem_rush_tester.h"
+#include "presentation/widgets/ui_button.h"
+#include "publisher_sdk/promotion/pyx_promo_box.h"
+#include "publisher_sdk/pyx_kit.h"
+#include "shell/boot/scene_loader_so.h"
+#include "shell/localization/localize_manager.h"
+#include "shell/persistence/singleton_playerprefs.h"
+#include "shell/publisher/kit_wrapper.h"
+
+namespace rimshot {
+namespace {
+
+constexpr char kReviveKey[] = "revive_game";
+constexpr char kOldTutorialKey[] = "Tutorial_boolPrefs";  // 1 while the tutorial was pending
+
+constexpr float kMenuDarkness = 0.5f;
+constexpr float kMenuFadeSeconds = 0.3f;
+constexpr float kAutoStartDelay = 0.2f;
+
+struct CrossPromo {
+  bool due = false;
+};
+
+void Save() { SingletonPlayerprefs::Instance()->SaveData(); }
+
+}  // namespace
+
+void GameManager::Describe(Type<GameManager>& type) {
+  type.Field("levelN", &GameManager::levelN, Required);
+  type.Field("scoreMy", &GameManager::scoreMy, Required);
+  type.Field("scoreHis", &GameManager::scoreHis, Required);
+  type.Field("gemRushLevel", &GameManager::gemRushLevel, Required);
+  type.Field("roomLoopPos", &GameManager::roomLoopPos, Required);
+  type.Field("noTutorial", &GameManager::noTutorial, Required);
+  type.Field("newTutor", &GameManager::newTutor, Required);
+  type.Field("rateShowed", &GameManager::rateShowed, Required);
+  type.Field("gemsLevel", &GameManager::gemsLevel, Required);
+  type.Field("gemsFinished", &GameManager::gemsFinished, Required);
+  type.Field("fakeTutor", &GameManager::fakeTutor, Required);
+  type.Field("fakeControls", &GameManager::fakeControls, Required);
+  type.Field("fakeTutorNoRepeats", &GameManager::fakeTutorNoRepeats, Required);
+  type.Field("jumpDirectional", &GameManager::jumpDirectional, Required);
+  type.Field("controlsSelected", &GameManager::controlsSelected, Required);
+  type.Field("jumpDirSelected", &GameManager::jumpDirSelected, Required);
+  type.Field("sceneLoader", &GameManager::sceneLoader, Required);
+
+  type.Field("startScreen", &GameManager::startScreen, Required);
+  type.Field("uiMenuGroup", &GameManager::uiMenuGroup, Required);
+  type.Field("gemsObj", &GameManager::gemsObj, Required);
+  type.Field("logo", &GameManager::logo, Required);
+  type.Field("flash", &GameManager::flash, Required);
+  type.Field("botDifText", &GameManager::botDifText);
+
+  type.Field("challengeAppearLevel", &GameManager::challengeAppearLevel);
+  type.Field("customizeAppearLevel", &GameManager::customizeAppearLevel);
+  type.Field("controlsSuggestion", &GameManager::controlsSuggestion);
+
+  type.Action("TapToStart", &GameManager::TapToStart);
+  type.Action("TapToEnd", &GameManager::TapToEnd);
+  type.Action("Restart", &GameManager::Restart);
+  type.Action("WithdrawConsent", &GameManager::WithdrawConsent);
+}
+
+bool& GameManager::showCrossPromo() { return Global<CrossPromo>().due; }
+
+void GameManager::Awake() {
+  if (Prefs::HasKey(kReviveKey)) {
+    hasReviveGame_ = Prefs::GetInt(kReviveKey) != 0;
+    Prefs::SetInt(kReviveKey, 0);
+  }
+  OfferCrossPromo();
+  gemsLevel = GemRushTester::isGemRush(gemRushLevel, noTutorial, gemsFinished, fakeTutor, fakeTutorNoRepeats);
+  if (gemsLevel) logo->SetActive(false);
+  ApplyTutorialAndControlFlags();
+}
+
+void GameManager::OfferCrossPromo() {
+  if (showCrossPromo()) {
+    logo->SetActive(false);
+    if (auto* box = FindFirst<PyxPromoBox>()) box->Show();
+  }
+  if (noTutorial) showCrossPromo() = true;
+}
+
+void GameManager::ApplyTutorialAndControlFlags() {
+  if (fakeTutor) {
+    if (!fakeTutorNoRepeats) noTutorial = true;
+    Save();
+  }
+  if (controlsSelected) jumpDirectional = (fakeTutor && !noTutorial ? fakeControls : jumpDirSelected).Value();
+  if (Prefs::HasKey(kOldTutorialKey)) {
+    noTutorial = Prefs::GetInt(kOldTutorialKey) != 1;
+    Prefs::DeleteKey(kOldTutorialKey);
+    Save();
+  }
+  if (!noTutorial) {
+    startScreen->SetActive(false);
+    gemsObj->SetActive(false);
+  }
+  if (fakeTutor && noTutorial) jumpDirectional = jumpDirSelected.Value();
+}
+
+void GameManager::Start() {
+  gameplay = GameplayManager::Instance();
+  UpdateString();
+  if (hasReviveGame_) {
+    ClearMenuAway();
+    StartByItself();
+    return;
+  }
+  ShowMenu();
+  if (fakeTutor) EndTryRound();
+}
+
+void GameManager::ShowMenu() {
+  uiMenuGroup->SetActive(!gemsLevel);
+  gameplay->blackness->SetActive(!gemsLevel);
+  if (!gemsLevel) gameplay->blackness->color.a = kMenuDarkness;
+}
+
+// A try round takes two loads: the one that plays it makes sure that the next comes back to the menu.
+void GameManager::EndTryRound() {
+  if (noTutorial) {
+    fakeTutor = false;
+    jumpDirectional = jumpDirSelected.Value();
+  } else {
+    fakeTutorNoRepeats = false;
+  }
+  Save();
+}
+
+void GameManager::ClearMenuAway() {
+  startScreen->SetActive(false);
+  TweenAlpha(*gameplay->blackness, 0, kMenuFadeSeconds);
+  gemsObj->SetActive(false);
+}
+
+void GameManager::StartByItself() {
+  SingletonTimer::AddTimer(kAutoStartDelay, {*this, [this] { TapToStart(); }});
+}
+
+void GameManager::TapToStart() {
+  ClearMenuAway();
+  if (!noTutorial) gameplay->TutorialLevel();
+  gameplay->StartGame();
+}
+
+void GameManager::EndGame(bool won) {
+  if (!gemsLevel && (noTutorial || fakeTutor)) KitWrapper::ShowInterstitial("ad_interstitial_endround");
+  win = won;
+  ResultContinue();
+}
+
+void GameManager::ResultContinue() {
+  switch (std::exchange(resultIE, ResultStep::Over)) {
+    case ResultStep::Outcome: resultIE = ShowOutcome(); break;
+    case ResultStep::End: TapToEnd(); break;
+    case ResultStep::Over: break;
+  }
+}
+
+GameManager::ResultStep GameManager::ShowOutcome() {
+  TapToEnd();
+  return ResultStep::End;
+}
+
+void GameManager::TapToEnd() {
+  if (std::exchange(leaving_, true)) return;
+  if (noTutorial && levelN > 1) KitWrapper::ShowInterstitial("ad_interstitial_round");
+  TheEnd();
+}
+
+void GameManager::TheEnd() {
+  scoreMy = 0;
+  scoreHis = 0;
+  Save();
+  Restart();
+}
+
+void GameManager::Restart() { sceneLoader->Restart(); }
+
+void GameManager::DisableAllButtons(const GameObject& screen, bool withGODisable) {
+  for (UIButton* button : screen.GetAllInChildren<UIButton>(Search::All)) {
+    if (&button->object() == &screen) continue;
+    button->interactable = false;
+    if (withGODisable) button->SetActive(false);
+  }
+}
+
+void GameManager::FadeMainScreen(bool enable) { TweenAlpha(*uiMenuGroup, enable ? 1 : 0, kMenuFadeSeconds); }
+
+void GameManager::StartFlash(float flashTime) {
+  flash->SetActive(true);
+  flash->color.a = 1;
+  KillTweens(*flash);
+  TweenAlpha(*flash, 0, flashTime).OnComplete(*this, [this] { flash->SetActive(false); });
+}
+
+void GameManager::ChangeChallengeName(const std::string& newName) {
+  challengeNameString = LocalizeManager::Instance()->GetValue(LocalizeManager::GetChallengeKeyByLabel(newName));
+}
+
+void GameManager::WithdrawConsent() {
+  if (PyxKit::isGdprApplicable() == true) PyxKit::revokeGdprConsent();
+}
+
+void GameManager::UpdateString() {
+  const Ref<BotDifficultyController> bots = BotDifficultyController::Instance();
+  if (!bots || !botDifText) return;
+  botDifText->text = fmt::format("Difficulty: {}\nMin: {}\nMax: {}", bots->botDifficulty, bots->botDifMin.Value(),
+                                 bots->botDifMax.Value());
+}
+
+}  // namespace rimshot

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+
+#include "framework/singletons/singleton_mono.h"
+#include "framework/variables/reference.h"
+
+namespace rimshot {
+
+class CanvasGroup;
+class GameplayManager;
+class Image;
+class SceneLoaderSO;
+class Text;
+
+/// The cycle of one scene load: the menu with its popups, the start of the round, the result screens one after
+/// another, and the reload for the next round. What the next round is, the next load decides afresh.
+class GameManager : public SingletonMono<GameManager> {
+ public:
+  static void Describe(Type<GameManager>& type);
+
+  /// Set once a load has seen the tutorial done; the only thing that one load passes to the next in memory.
+  static bool& showCrossPromo();
+
+  /// Makes every game button below `screen` unpressable, and hides it too if asked.
+  static void DisableAllButtons(const GameObject& screen, bool withGODisable);
+  static bool SchemeExternalFalse(bool b) { return !b; }
+
+  void TapToStart();
+  /// The match is over: shows the first result screen.
+  void EndGame(bool won);
+  /// The next step of the results; nothing after the last.
+  void ResultContinue();
+  /// Leaves the results for the next round. Only the first call of a load counts.
+  void TapToEnd();
+  void TheEnd();
+  void Restart();
+
+  void FadeMainScreen(bool enable);
+  void StartFlash(float flashTime);
+  void ChangeChallengeName(const std::string& newName);
+  void WithdrawConsent();
+  /// Refreshes the debug read-out of the bot's difficulty.
+  void UpdateString();
+
+  /// This load replays a round after a watched revive.
+  bool HasReviveGame() const { return hasReviveGame_; }
+  bool isCustomizeAvailable() const { return levelN >= customizeAppearLevel; }
+
+  // Shared variables.
+  IntegerReference levelN, scoreMy, scoreHis, gemRushLevel, roomLoopPos;
+  BooleanReference noTutorial, newTutor, rateShowed, gemsLevel, gemsFinished;
+  BooleanReference fakeTutor, fakeControls, fakeTutorNoRepeats;  // a round for trying out a control scheme
+  BooleanReference jumpDirectional, controlsSelected, jumpDirSelected;
+  Ref<SceneLoaderSO> sceneLoader;
+
+  // The menu.
+  Ref<GameObject> startScreen;  // all that vanishes at the tap
+  Ref<CanvasGroup> uiMenuGroup;
+  Ref<GameObject> gemsObj;
+  Ref<Image> logo, flash;
+  Ref<Text> botDifText;
+
+  // Settings that the remote configuration may replace.
+  int finalVariant = 0;
+  int challengeVariant = 0;  // 0 the boss scene, 1 the first challenge, 2 the challenge menu
+  int gemsGap = 7;
+  int challengeAppearLevel = 10;
+  int customizeAppearLevel = 0;
+  int controlsSuggestion = 0;  // the level from which the controls panel is offered once; 0 for never
+  bool sceneVariation = false;
+  bool judgeActive = false, gemRushBarActive = false, activeTutorial = false;
+
+  // The state of this load.
+  Ref<GameplayManager> gameplay;
+  bool activeChallenge = false;
+  bool finalActive = false, blockFinalActive = false;
+  bool win = false;
+  std::string challengeNameString;
+
+ private:
+  enum class ResultStep { Outcome, End, Over };
+
+  void Awake() override;
+  void Start() override;
+
+  void OfferCrossPromo();
+  void ApplyTutorialAndControlFlags();
+  void ShowMenu();
+  void EndTryRound();
+  void ClearMenuAway();
+  void StartByItself();
+  /// Gives the step that follows.
+  ResultStep ShowOutcome();
+
+  bool hasReviveGame_ = false;
+  bool leaving_ = false;
+  ResultStep resultIE = ResultStep::Outcome;
+};
+
+}  // namespace rimshot

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace rimshot {
+
+class Image;
+class SceneLoaderSO;
+class VersionChecker;
+
+/// The splash: waits for the publisher SDK, migrates what is stored, and starts the first round.
+class GameStart : public Behaviour {
+ public:
+  static void Describe(Type<GameStart>& type);
+
+  Ref<Image> progressBar, splashScreenLogo;
+  Ref<SceneLoaderSO> sceneLoader;
+  Ref<VersionChecker> versionChecker;
+
+ private:
+  void Awake() override { StartRoutine(Boot()); }
+  Routine Boot();
+};
+
+}  // namespace rimshot

@@ -1,0 +1,89 @@
+#include "shell/publisher/remote_config_initter.h"
+
+
+#include "engine/core/strings.h"
+#include "engine/core/type.h"
+#include "match/bots/bot_difficulty_controller.h"
+#include "match/game_manager.h"
+#include "match/gameplay_manager.h"
+#include "match/modes/ladder.h"
+#include "publisher_sdk/pyx_kit.h"
+
+namespace rimshot {
+namespace {
+
+constexpr int kBallsWhileLearning = 5;
+constexpr int kNeverSuggestControls = 10000;
+
+}  // namespace
+
+void RemoteConfigInitter::Describe(Type<RemoteConfigInitter>& type) {
+  type.Field("jumpDirectional", &RemoteConfigInitter::jumpDirectional, Required);
+  type.Field("controlsSelected", &RemoteConfigInitter::controlsSelected, Required);
+  type.Field("walls", &RemoteConfigInitter::walls, Required);
+  type.Field("noTutorial", &RemoteConfigInitter::noTutorial, Required);
+  type.Field("newTutorial", &RemoteConfigInitter::newTutorial, Required);
+  type.Field("levelN", &RemoteConfigInitter::levelN, Required);
+}
+
+int RemoteConfigInitter::BallTarget(std::string_view tournaments, int level) {
+  int reached = 0;
+  for (const std::string& entry : Split(tournaments, ",")) {
+    const std::optional<int> first = ParseInt(entry);
+    if (!first || *first > Ladder::Tournament(level) + 1) break;
+    ++reached;
+  }
+  return levelsScore[std::clamp<int>(reached, 1, levelsScore.size()) - 1];
+}
+
+void RemoteConfigInitter::InitPyxkit() {
+  const PyxKitGameConfig& config = PyxKit::gameConfig();
+  PyxKit::showBanner();
+  walls = true;
+  if (!controlsSelected) jumpDirectional = true;
+  newTutorial = config.new_tutorial == 1;
+  ConfigureMatch(config);
+  ConfigureMenu(config);
+  ConfigureBots(config);
+}
+
+void RemoteConfigInitter::ConfigureMatch(const PyxKitGameConfig& config) {
+  GameplayManager& match = *GameplayManager::Instance();
+  match.frequency = 0.2f;
+  match.mask = GameplayManager::Teleport;
+  match.gameTime = 60;
+  match.gemGameTime = static_cast<float>(config.gems_game_time);
+  match.gemMultiply = config.gems_score_multiply;
+  match.maxBalls = noTutorial ? BallTarget(config.increase_max_score_tourns, levelN) : kBallsWhileLearning;
+  match.tutorialBalls = config.tutorial_balls;
+  match.botAppearLevel = config.bot_appear_level;
+  match.botMaxLvl = config.bot_level_smart;
+  match.botMaxDif = config.bot_gap_accuracy;
+  match.scoreGap = config.bot_gap_goals;
+}
+
+void RemoteConfigInitter::ConfigureBots(const PyxKitGameConfig& config) {
+  BotDifficultyController& bots = *BotDifficultyController::Instance();
+  bots.hardBotAppearLevel = config.hard_bot_appear_level;
+  bots.difBestInitial = config.dif_best_initial;
+  bots.difIncrease = config.dif_increase;
+  bots.difIncreaseToMin = config.dif_increase_to_min;
+  bots.difDecreaseBig = config.dif_decrease_big;
+  bots.difDecreaseSmall = config.dif_decrease_small;
+  bots.SetBot();
+}
+
+void RemoteConfigInitter::ConfigureMenu(const PyxKitGameConfig& config) {
+  GameManager& manager = *GameManager::Instance();
+  manager.gemsGap = config.gems_gap;
+  manager.controlsSuggestion = kNeverSuggestControls;
+  manager.sceneVariation = config.scene_variation == 1;
+  manager.finalVariant = config.final_variant;
+  manager.challengeVariant = config.challenge_variant;
+  manager.judgeActive = config.judge_active != 0;
+  manager.gemRushBarActive = config.gem_rush_bar_active != 0;
+  manager.activeTutorial = config.active_tutorial != 0;
+  manager.ChangeChallengeName(config.challenge_button_text);
+}
+
+}  // namespace rimshot
