@@ -25,7 +25,7 @@ void Overlay(Node& base, const Node& top) {
   }
 }
 
-/// Replaces `$name` (a whole value) and `${name}` (within a text) by the parameters' values.
+/// Replaces `$name` (a whole value or key) and `${name}` (within a text) by the parameters' values.
 void Substitute(Node& node, const Node& params) {
   const auto param = [&](std::string_view name) -> const Node& {
     const Node* value = params.Find(name);
@@ -33,6 +33,7 @@ void Substitute(Node& node, const Node& params) {
     return *value;
   };
   for (Node& item : node.items) Substitute(item, params);
+  if (node.key.starts_with('$')) node.key = param(node.key.substr(1)).Text();
   if (node.text.starts_with('$') && !node.text.starts_with("${")) {
     Node value = param(node.text.substr(1));
     value.key = node.key;
