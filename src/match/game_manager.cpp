@@ -211,7 +211,8 @@ void GameManager::StartFlash(float flashTime) {
 }
 
 void GameManager::ChangeChallengeName(const std::string& newName) {
-  challengeNameString = LocalizeManager::Instance()->GetValue(LocalizeManager::GetChallengeKeyByLabel(newName));
+  challengeNameString =
+      LocalizeManager::Instance()->GetValue(LocalizeManager::GetChallengeKeyByLabel(newName));
 }
 
 void GameManager::WithdrawConsent() {
@@ -221,8 +222,8 @@ void GameManager::WithdrawConsent() {
 void GameManager::UpdateString() {
   const Ref<BotDifficultyController> bots = BotDifficultyController::Instance();
   if (!bots || !botDifText) return;
-  botDifText->text = fmt::format("Difficulty: {}\nMin: {}\nMax: {}", bots->botDifficulty, bots->botDifMin.Value(),
-                                 bots->botDifMax.Value());
+  botDifText->text = fmt::format("Difficulty: {}\nMin: {}\nMax: {}", bots->botDifficulty,
+                                 bots->botDifMin.Value(), bots->botDifMax.Value());
 }
 
 }  // namespace rimshot

@@ -13,8 +13,8 @@ class Image;
 class SceneLoaderSO;
 class Text;
 
-/// The cycle of one scene load: the menu with its popups, the start of the round, the result screens one after
-/// another, and the reload for the next round. What the next round is, the next load decides afresh.
+/// The cycle of one scene load: the menu with its popups, the start of the round, the result screens one
+/// after another, and the reload for the next round. What the next round is, the next load decides afresh.
 class GameManager : public SingletonMono<GameManager> {
  public:
   static void Describe(Type<GameManager>& type);

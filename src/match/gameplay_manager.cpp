@@ -12,8 +12,8 @@
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
-#include "engine/render/net.h"
 #include "engine/render/material.h"
+#include "engine/render/net.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
@@ -33,8 +33,8 @@
 #include "presentation/effects/decorations.h"
 #include "presentation/schemes/color_scheme.h"
 #include "shell/haptics.h"
-#include "shell/publisher/kit_wrapper.h"
 #include "shell/localization/localize_manager.h"
+#include "shell/publisher/kit_wrapper.h"
 
 namespace rimshot {
 namespace {

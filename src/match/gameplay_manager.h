@@ -33,8 +33,8 @@ class SpriteRenderer;
 class Text;
 class TextMesh;
 
-/// Runs the one match of a game scene: the entry, the go signal, the clock, goals, the end, and the hand-over to
-/// the `GameManager`. A mode derives from it and changes the match only through the hooks and `onStart`.
+/// Runs the one match of a game scene: the entry, the go signal, the clock, goals, the end, and the hand-over
+/// to the `GameManager`. A mode derives from it and changes the match only through the hooks and `onStart`.
 /// The children of its object are the free spots for balls.
 class GameplayManager : public SingletonMono<GameplayManager> {
  public:

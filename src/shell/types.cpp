@@ -5,9 +5,9 @@
 #include "shell/boot/scene_loader_so.h"
 #include "shell/boot/version_checker.h"
 #include "shell/haptics.h"
-#include "shell/publisher/remote_config_initter.h"
 #include "shell/localization/localize_manager.h"
 #include "shell/persistence/singleton_playerprefs.h"
+#include "shell/publisher/remote_config_initter.h"
 
 namespace rimshot {
 

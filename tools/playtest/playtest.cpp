@@ -69,7 +69,7 @@ void Playtest::Launch() {
       listener_, [this](const EventRecord& event) { events_.push_back(event); });
   for (const auto& prepare : std::exchange(beforeLaunch_, {})) prepare();
   game_->Launch();
-  Frame();
+  WaitUntil([] { return Scenes::Active() != Game::kBootScene; }, "the game did not get past its boot scene");
 }
 
 Game& Playtest::game() const {

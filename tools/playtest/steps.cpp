@@ -15,6 +15,7 @@
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/publisher_steps.h"
+#include "playtest/round_steps.h"
 
 namespace rimshot {
 namespace {
@@ -135,12 +136,15 @@ const Steps kSteps = {
     {"expect", [](Playtest& test, Words& words) { Dispatch(kExpectations, test, words); }},
     {"key", PressKey},
     {"launch", [](Playtest& test, Words&) { test.Launch(); }},
+    {"lose", [](Playtest& test, Words&) { EndRound(test, false); }},
     {"monkey", [](Playtest& test, Words& words) { RunMonkey(test, words.Number()); }},
+    {"play", [](Playtest& test, Words&) { PlayRound(test); }},
     {"pref", Pref},
     {"press", Press},
     {"shot", [](Playtest& test, Words& words) { test.Shoot(words.Next()); }},
     {"tap", [](Playtest& test, Words& words) { test.Tap(words.Point()); }},
     {"wait", [](Playtest& test, Words& words) { test.Wait(words.Number()); }},
+    {"win", [](Playtest& test, Words&) { EndRound(test, true); }},
 };
 
 }  // namespace

@@ -87,7 +87,9 @@ void BotControls::FastHeightFix() {
   Jump(true);
 }
 
-float BotControls::ReverseSpeed(float f) { return f > 1 ? 1 - kSinkRatio * (f - 1) : 1 + (1 - f) / kSinkRatio; }
+float BotControls::ReverseSpeed(float f) {
+  return f > 1 ? 1 - kSinkRatio * (f - 1) : 1 + (1 - f) / kSinkRatio;
+}
 
 void BotControls::HurryOffTheFloor() {
   if (Altitude() < kFloorHeight) jumpTimer += kFloorHurry * Time::Delta();

@@ -9,8 +9,8 @@ class GameplayManager;
 class HoopCharacter;
 class SimpleTrigger;
 
-/// How both bots fly: they keep a height by timed jumps, and foresee whether a jump would carry the ring onto the
-/// ball. A bot sits on its character's object and only ever raises the character's triggers.
+/// How both bots fly: they keep a height by timed jumps, and foresee whether a jump would carry the ring onto
+/// the ball. A bot sits on its character's object and only ever raises the character's triggers.
 class BotControls : public Behaviour {
  public:
   static void Describe(Type<BotControls>& type);

@@ -70,7 +70,8 @@ bool HooperBotControls::Think() {
 }
 
 bool HooperBotControls::Prediction(bool asJump) const {
-  return gameplay->started && FlightHits(asJump ? JumpVelocity(_hoop->Heading()) : Vec2(_hoop->rb->velocity), true);
+  return gameplay->started &&
+         FlightHits(asJump ? JumpVelocity(_hoop->Heading()) : Vec2(_hoop->rb->velocity), true);
 }
 
 }  // namespace rimshot

@@ -13,7 +13,7 @@ class HooperBotControls : public BotControls {
   bool Prediction(bool asJump) const;
   void SetDifficulty();
 
-  float scoreDistMax = 0;           // its loosest aim
+  float scoreDistMax = 0;            // its loosest aim
   float windChallengeStupidity = 0;  // chance of a blunder at each change of mind
 
  private:

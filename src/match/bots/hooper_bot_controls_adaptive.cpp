@@ -33,7 +33,8 @@ void HooperBotControlsAdaptive::CalcInitDifficulty() {
   basketScoreDist = _difficulty->newBotAccuracyCurve.Evaluate(difficulty);
   relaxTime0 = _difficulty->newBotRelaxTimeCurve.Evaluate(difficulty);
   thinkingChance = _difficulty->newBotThinkingChanceCurve.Evaluate(difficulty);
-  xdelta = gameplay->isFinal() ? 0 : _difficulty->newBotXDeltaCurve.Evaluate(difficulty) * (1 - difficulty / 2);
+  xdelta =
+      gameplay->isFinal() ? 0 : _difficulty->newBotXDeltaCurve.Evaluate(difficulty) * (1 - difficulty / 2);
   xmax = DrawTurningPoint();
   xmin = -DrawTurningPoint();
   uppercut = difficulty > kTricksAbove;
@@ -111,8 +112,10 @@ void HooperBotControlsAdaptive::Fall() {
 
 bool HooperBotControlsAdaptive::WantsUppercut() const {
   constexpr float kLeastDepth = 0.3f, kFastestRise = 0.2f;
-  if (!uppercut || _difficulty->botDifficulty <= kUppercutAbove || _hoop->cantScore || !_hoop->basket) return false;
-  return _hoop->basket->transform().Position().y - Altitude() > kLeastDepth && _hoop->rb->velocity.y < kFastestRise;
+  if (!uppercut || _difficulty->botDifficulty <= kUppercutAbove || _hoop->cantScore || !_hoop->basket)
+    return false;
+  return _hoop->basket->transform().Position().y - Altitude() > kLeastDepth &&
+         _hoop->rb->velocity.y < kFastestRise;
 }
 
 void HooperBotControlsAdaptive::Hunt() {

@@ -9,8 +9,8 @@ class BotDifficultyController;
 /// The bot of the later levels, whose skill follows the `BotDifficultyController`. That adds it at run time.
 class HooperBotControlsAdaptive : public BotControls {
  public:
-  /// With `asJump`, the side (-1 or +1) to which a jump now would hit; without, 1 if the present flight would.
-  /// Otherwise 0.
+  /// With `asJump`, the side (-1 or +1) to which a jump now would hit; without, 1 if the present flight
+  /// would. Otherwise 0.
   int Prediction(bool asJump) const;
   /// For a jump to that side, or the present flight for 0.
   bool Prediction(int dir) const;

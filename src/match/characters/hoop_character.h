@@ -15,8 +15,8 @@ class SimpleTrigger;
 class SkinObject;
 class Symbols;
 
-/// A ring that jumps when its triggers are raised, and scores when the nearest ball passes through it. The ring's
-/// axis is its local y. Its parent object holds it together with its copy and its name plates.
+/// A ring that jumps when its triggers are raised, and scores when the nearest ball passes through it. The
+/// ring's axis is its local y. Its parent object holds it together with its copy and its name plates.
 class HoopCharacter : public Behaviour, public ContactListener {
  public:
   static void Describe(Type<HoopCharacter>& type);

@@ -6,7 +6,8 @@ namespace rimshot {
 
 class SimpleTrigger;
 
-/// Turns taps, clicks and the space key into the player's jump triggers. A side without a trigger is switched off.
+/// Turns taps, clicks and the space key into the player's jump triggers. A side without a trigger is switched
+/// off.
 class HoopPlayerControls : public Behaviour {
  public:
   static void Describe(Type<HoopPlayerControls>& type);

@@ -29,7 +29,8 @@ void Symbols::SetPerson(const std::string& name, Sprite* flagSprite, float spaci
 void Symbols::SetName(const std::string& name, float spacing) {
   nickname->text = name;
   const float flagWidth = flag->WorldSize().x;
-  const float width = nickname->Bounds().Size().x * nickname->transform().WorldScale().x + spacing + flagWidth;
+  const float width =
+      nickname->Bounds().Size().x * nickname->transform().WorldScale().x + spacing + flagWidth;
   PlaceAtX(nickname->transform(), -width / 2);
   PlaceAtX(flag->transform(), (width - flagWidth) / 2);
 }

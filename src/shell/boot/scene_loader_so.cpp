@@ -57,7 +57,8 @@ SceneReference SceneLoaderSO::ChooseScene(bool sceneVar, int finalVar) const {
   if (!noTutorial && !fakeTutor && levelN == 0) {
     return PyxKit::gameConfig().new_tutorial == 1 ? tutorScene : tournsScenes.at(0);
   }
-  if (GemRushTester::isGemRush(gemRush, noTutorial, gemsFinished, fakeTutor, fakeTutorNoRepeats)) return gemsScene;
+  if (GemRushTester::isGemRush(gemRush, noTutorial, gemsFinished, fakeTutor, fakeTutorNoRepeats))
+    return gemsScene;
   if (finalVar == 1 && Ladder::IsFinal(levelN)) return InTurn(challengeScenes, Ladder::Tournament(levelN));
 
   std::vector rotation{tournsScenes.at(0)};

@@ -8,8 +8,8 @@
 
 namespace rimshot {
 
-/// Chooses the game scene of the next round, from the progress and the remote settings at that moment, and loads it
-/// beside the UI scene.
+/// Chooses the game scene of the next round, from the progress and the remote settings at that moment, and
+/// loads it beside the UI scene.
 class SceneLoaderSO : public Asset {
  public:
   struct EventSceneType {

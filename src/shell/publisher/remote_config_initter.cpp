@@ -1,6 +1,5 @@
 #include "shell/publisher/remote_config_initter.h"
 
-
 #include "engine/core/strings.h"
 #include "engine/core/type.h"
 #include "match/bots/bot_difficulty_controller.h"

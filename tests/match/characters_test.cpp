@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/platform/input.h"
+#include "support/match_fixture.h"
+
+namespace rimshot {
+namespace {
+
+TEST(Goals, CountOnlyForAPassThroughTheOpening) {
+  MatchFixture game({});
+  game.BeginUnopposed();
+  game.match().maxBalls = 10;
+  const auto goalsFrom = [&](std::initializer_list<Vec2> way) {
+    game.Carry(game.player(), {{-2, -2}});
+    game.Wait(1);
+    const int before = game.match().scoreMy;
+    game.Carry(game.player(), way);
+    return game.match().scoreMy - before;
+  };
+  EXPECT_EQ(goalsFrom({{0, 0.2f}, {0, -0.2f}}), 1) << "from above";
+  EXPECT_EQ(goalsFrom({{0, -0.2f}, {0, 0.2f}}), 1) << "from below";
+  EXPECT_EQ(goalsFrom({{0, 1}, {1.5f, 0}, {0, -1}}), 0) << "round the outside";
+  EXPECT_EQ(goalsFrom({{0, 0.2f}, {0, -0.2f}, {0, 0.2f}, {0, -0.2f}}), 1) << "without leaving the ball";
+}
+
+TEST(Controls, JumpToTheSideTappedOrOnwardsWithOneButton) {
+  for (const bool directional : {true, false}) {
+    MatchFixture game({.script = directional ? "" : "pref controlsSelected_boolPrefs 1"});
+    game.BeginUnopposed();
+    const RigidBody& body = *game.player().rb;
+    game.Tap({0.2f, 0.5f});
+    EXPECT_FLOAT_EQ(body.velocity.x, directional ? -2.3f : 2.3f);
+    game.Run("key space");
+    EXPECT_FLOAT_EQ(body.velocity.x, 2.3f);
+
+    game.player().transform().SetPosition({0, game.match().widthY + 2, 0});
+    game.player().rb->velocity = {};
+    game.Tap({0.8f, 0.5f});
+    EXPECT_LT(body.velocity.y, 0) << "no jump from above the ceiling";
+  }
+}
+
+TEST(Controls, AFirstJumpAndTheBotCopeWithoutABall) {
+  MatchFixture game({});
+  game.ball().Anchor().SetActive(false);
+  game.Begin();
+  game.Run("wait 0.1\ntap 0.8 0.5\nwait 5");
+  EXPECT_TRUE(game.player().started && game.enemy().started);
+  EXPECT_FALSE(game.player().basket);
+}
+
+TEST(Edges, AWrapIntoTheOtherRingPassesThroughItAndThenTheyCollideAgain) {
+  MatchFixture game({});
+  game.match().walls = false;
+  game.BeginUnopposed();
+  const float edge = game.match().widthX;
+  RigidBody& body = *game.player().rb;
+  game.enemy().transform().SetPosition({-edge + 0.3f, 6, 0});
+  game.Tap({0.8f, 0.5f});
+  body.transform().SetPosition({edge + 0.01f, 6, 0});
+  body.velocity = {2.3f, 0, 0};
+  game.Wait(0.6f);
+  EXPECT_LT(body.Position().x, 0);
+  EXPECT_FLOAT_EQ(body.velocity.x, 2.3f);
+  EXPECT_FALSE(body.Ignores(*game.enemy().rb));
+}
+
+}  // namespace
+}  // namespace rimshot
