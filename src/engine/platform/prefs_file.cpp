@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/platform/web.h"
+
 namespace rimshot {
 namespace {
 
@@ -47,25 +49,34 @@ class PrefsFile::Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
+// A full disk has no room for the log's shared index, which an exclusive connection does without; a read-only
+// one cannot even have the log. What is stored can be read on both.
 PrefsFile::PrefsFile(const std::string& path) : database_(nullptr, sqlite3_close) {
-  Connect(path);
+  const std::string uri = "file:" + PercentEncode(path);
+  if (TryConnect(uri, "PRAGMA journal_mode = WAL")) return;
+  if (TryConnect(uri, "PRAGMA locking_mode = EXCLUSIVE")) return;
+  Connect(uri + "?immutable=1", "");
+}
+
+bool PrefsFile::TryConnect(const std::string& uri, const char* setUp) {
   try {
-    Execute("PRAGMA journal_mode = WAL");
-    Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    Connect(uri, setUp);
+    return true;
   } catch (const Error& error) {
     if (error.damaged) throw;
-    // A full disk has no room for the log's shared index. An exclusive connection needs none.
-    Connect(path);
-    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    return false;
   }
 }
 
-void PrefsFile::Connect(const std::string& path) {
+void PrefsFile::Connect(const std::string& uri, const char* setUp) {
   database_.reset();
   sqlite3* database = nullptr;
-  const int code = sqlite3_open(path.c_str(), &database);
+  const int code = sqlite3_open_v2(uri.c_str(), &database,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
   database_.reset(database);
   Check(database, code);
+  Execute(setUp);
+  Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
 }
 
 PrefValues PrefsFile::ReadAll() {

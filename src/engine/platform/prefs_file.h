@@ -33,7 +33,8 @@ class PrefsFile {
 
  private:
   class Statement;
-  void Connect(const std::string& path);
+  bool TryConnect(const std::string& uri, const char* setUp);
+  void Connect(const std::string& uri, const char* setUp);
   void Execute(const char* sql);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <thread>
@@ -110,6 +111,26 @@ TEST_F(StorageTest, AFullDiskIsLoggedOnceLosesNothingAndIsCaughtUpWith) {
   Relaunch();
   EXPECT_EQ(Prefs::GetInt("gems"), 2);
   EXPECT_EQ(ReadFile(folder_.PathOf("file")), "old");
+}
+
+TEST_F(StorageTest, AReadOnlyStoreIsStillRead) {
+  constexpr uid_t kNobody = 65534;  // permissions do not bind root
+  Relaunch();
+  Prefs::SetInt("gems", 1);
+  Prefs::Commit();
+  globals_.reset();
+  chmod(path_.c_str(), 0444);
+  chmod(folder_.path().c_str(), 0555);
+  const bool wasRoot = geteuid() == 0 && seteuid(kNobody) == 0;
+
+  Relaunch();
+  EXPECT_EQ(Prefs::GetInt("gems"), 1);
+  Prefs::SetInt("gems", 2);
+  Prefs::Commit();
+  EXPECT_EQ(linesLogged_, 1);
+
+  EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
+  chmod(folder_.path().c_str(), 0700);
 }
 
 TEST_F(StorageTest, AStoreKilledMidWriteHoldsWholeFramesOnly) {
