@@ -5,6 +5,7 @@
 #include "match/types.h"
 #include "partners/partners.h"
 #include "presentation/court_types.h"
+#include "presentation/screens/screen_types.h"
 #include "presentation/widgets/widget_types.h"
 #include "publisher_sdk/startup/pyx_kit_app.h"
 #include "shell/types.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterMatchTypes(types);
   RegisterCourtTypes(types);
   RegisterWidgetTypes(types);
+  RegisterScreenTypes(types);
   RegisterDebugTypes(types);
 }
 

@@ -13,6 +13,10 @@
 #include "match/bots/bot_difficulty_controller.h"
 #include "match/gameplay_manager.h"
 #include "match/modes/gem_rush_tester.h"
+#include "presentation/screens/ui_locked_button.h"
+#include "presentation/screens/ui_main_menu_text.h"
+#include "presentation/screens/ui_rate_us_screen.h"
+#include "presentation/screens/ui_tourn_result_screen.h"
 #include "presentation/widgets/ui_button.h"
 #include "publisher_sdk/promotion/pyx_promo_box.h"
 #include "publisher_sdk/pyx_kit.h"
@@ -64,6 +68,12 @@ void GameManager::Describe(Type<GameManager>& type) {
   type.Field("logo", &GameManager::logo, Required);
   type.Field("flash", &GameManager::flash, Required);
   type.Field("botDifText", &GameManager::botDifText);
+  type.Field("mainMenuText", &GameManager::mainMenuText, Required);
+  type.Field("challengeBtn", &GameManager::challengeBtn, Required);
+  type.Field("customizeBtn", &GameManager::customizeBtn, Required);
+  type.Field("rateUsScreen", &GameManager::rateUsScreen, Required);
+  type.Field("winScreen", &GameManager::winScreen, Required);
+  type.Field("looseScreen", &GameManager::looseScreen, Required);
 
   type.Field("challengeAppearLevel", &GameManager::challengeAppearLevel);
   type.Field("customizeAppearLevel", &GameManager::customizeAppearLevel);
@@ -84,13 +94,17 @@ void GameManager::Awake() {
   }
   OfferCrossPromo();
   gemsLevel = GemRushTester::isGemRush(gemRushLevel, noTutorial, gemsFinished, fakeTutor, fakeTutorNoRepeats);
-  if (gemsLevel) logo->SetActive(false);
+  if (gemsLevel) {
+    customizeBtn->SetActive(false);
+    challengeBtn->SetActive(false);
+    logo->SetActive(false);
+  }
   ApplyTutorialAndControlFlags();
 }
 
 void GameManager::OfferCrossPromo() {
   if (showCrossPromo()) {
-    logo->SetActive(false);
+    // The box takes the logo's place itself, once it has something to play.
     if (auto* box = FindFirst<PyxPromoBox>()) box->Show();
   }
   if (noTutorial) showCrossPromo() = true;
@@ -124,9 +138,16 @@ void GameManager::Start() {
   }
   ShowMenu();
   if (fakeTutor) EndTryRound();
+  if (IsRatingDue()) rateUsScreen->ShowRatePopup();
+}
+
+// Right after the first win, whether that was the tutorial's or a tournament round's.
+bool GameManager::IsRatingDue() const {
+  return !rateShowed && (activeTutorial ? levelN == 0 && noTutorial : levelN == 1);
 }
 
 void GameManager::ShowMenu() {
+  mainMenuText->Appear();
   uiMenuGroup->SetActive(!gemsLevel);
   gameplay->blackness->SetActive(!gemsLevel);
   if (!gemsLevel) gameplay->blackness->color.a = kMenuDarkness;
@@ -157,6 +178,7 @@ void GameManager::TapToStart() {
   ClearMenuAway();
   if (!noTutorial) gameplay->TutorialLevel();
   gameplay->StartGame();
+  mainMenuText->GameStarted();
 }
 
 void GameManager::EndGame(bool won) {
@@ -174,12 +196,15 @@ void GameManager::ResultContinue() {
 }
 
 GameManager::ResultStep GameManager::ShowOutcome() {
-  TapToEnd();
+  UITournResultScreen& screen = win ? *winScreen : *looseScreen;
+  screen.PushParams();
+  screen.Appear();
   return ResultStep::End;
 }
 
 void GameManager::TapToEnd() {
   if (std::exchange(leaving_, true)) return;
+  DisableAllButtons(winScreen->object(), false);
   if (noTutorial && levelN > 1) KitWrapper::ShowInterstitial("ad_interstitial_round");
   TheEnd();
 }
@@ -201,7 +226,10 @@ void GameManager::DisableAllButtons(const GameObject& screen, bool withGODisable
   }
 }
 
-void GameManager::FadeMainScreen(bool enable) { TweenAlpha(*uiMenuGroup, enable ? 1 : 0, kMenuFadeSeconds); }
+void GameManager::FadeMainScreen(bool enable) {
+  TweenAlpha(*uiMenuGroup, enable ? 1 : 0, kMenuFadeSeconds);
+  mainMenuText->FinalTextActivate(enable);
+}
 
 void GameManager::StartFlash(float flashTime) {
   flash->SetActive(true);
@@ -213,6 +241,7 @@ void GameManager::StartFlash(float flashTime) {
 void GameManager::ChangeChallengeName(const std::string& newName) {
   challengeNameString =
       LocalizeManager::Instance()->GetValue(LocalizeManager::GetChallengeKeyByLabel(newName));
+  challengeBtn->ChangeBtnText(challengeNameString);
 }
 
 void GameManager::WithdrawConsent() {

@@ -12,6 +12,10 @@ class GameplayManager;
 class Image;
 class SceneLoaderSO;
 class Text;
+class UILockedButton;
+class UIMainMenuText;
+class UIRateUsScreen;
+class UITournResultScreen;
 
 /// The cycle of one scene load: the menu with its popups, the start of the round, the result screens one
 /// after another, and the reload for the next round. What the next round is, the next load decides afresh.
@@ -60,6 +64,12 @@ class GameManager : public SingletonMono<GameManager> {
   Ref<GameObject> gemsObj;
   Ref<Image> logo, flash;
   Ref<Text> botDifText;
+  Ref<UIMainMenuText> mainMenuText;
+  Ref<UILockedButton> challengeBtn, customizeBtn;
+  Ref<UIRateUsScreen> rateUsScreen;
+
+  // The results.
+  Ref<UITournResultScreen> winScreen, looseScreen;
 
   // Settings that the remote configuration may replace.
   int finalVariant = 0;
@@ -88,6 +98,7 @@ class GameManager : public SingletonMono<GameManager> {
   void ApplyTutorialAndControlFlags();
   void ShowMenu();
   void EndTryRound();
+  bool IsRatingDue() const;
   void ClearMenuAway();
   void StartByItself();
   /// Gives the step that follows.

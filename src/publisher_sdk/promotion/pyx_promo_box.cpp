@@ -12,6 +12,7 @@ namespace rimshot {
 
 void PyxPromoBox::Describe(Type<PyxPromoBox>& type) {
   type.Field("box", &PyxPromoBox::box, Required);
+  type.Field("replaces", &PyxPromoBox::replaces);
   type.Field("titleText", &PyxPromoBox::titleText, Required);
   type.Field("buttonText", &PyxPromoBox::buttonText, Required);
   type.Action("Click", &PyxPromoBox::Click);
@@ -49,6 +50,7 @@ void PyxPromoBox::OnVideoPlayerError(VideoPlayer&, const std::string& message) {
 
 void PyxPromoBox::SetShown(bool shown) {
   box->SetActive(shown);
+  if (replaces) replaces->SetActive(!shown);
   // An unseen button would swallow the tap that starts the round.
   if (auto* button = object().Get<Button>()) button->SetEnabled(shown);
 }

@@ -21,6 +21,7 @@ class PyxPromoBox : public Behaviour {
   void OnVideoPlayerError(VideoPlayer& source, const std::string& message);
 
   Ref<GameObject> box;
+  Ref<GameObject> replaces;  // hidden for as long as the box shows
   Ref<Text> titleText, buttonText;
   Ref<VideoPlayer> videoPlayer;
 

@@ -6,6 +6,8 @@
 #include "match/game_manager.h"
 #include "match/gameplay_manager.h"
 #include "match/modes/ladder.h"
+#include "presentation/screens/ui_locked_button.h"
+#include "presentation/screens/ui_menu_icon_changer.h"
 #include "publisher_sdk/pyx_kit.h"
 
 namespace rimshot {
@@ -83,6 +85,12 @@ void RemoteConfigInitter::ConfigureMenu(const PyxKitGameConfig& config) {
   manager.gemRushBarActive = config.gem_rush_bar_active != 0;
   manager.activeTutorial = config.active_tutorial != 0;
   manager.ChangeChallengeName(config.challenge_button_text);
+  manager.challengeBtn->appearLevel = config.challenges_appear_level;
+  manager.challengeBtn->delayType = config.challenge_delay_type;
+  manager.customizeBtn->appearLevel = config.customize_appear_level;
+  manager.customizeBtn->delayType = config.customize_delay_type;
+  // It lies under the start screen, which is already hidden while the tutorial is pending.
+  if (const auto layout = UIMenuIconChanger::Instance()) layout->newImages = config.new_ui == 1;
 }
 
 }  // namespace rimshot

@@ -1,0 +1,18 @@
+#include "presentation/screens/screen_types.h"
+
+#include "engine/core/type.h"
+#include "presentation/screens/ui_locked_button.h"
+#include "presentation/screens/ui_main_menu_text.h"
+#include "presentation/screens/ui_menu_icon_changer.h"
+#include "presentation/screens/ui_player_name_field.h"
+#include "presentation/screens/ui_rate_us_screen.h"
+#include "presentation/screens/ui_tourn_result_screen.h"
+
+namespace rimshot {
+
+void RegisterScreenTypes(TypeRegistry& types) {
+  types.Add<UIMainMenuText, UITournamentLabel, UILockedButton, UIMenuIconChanger, UIPlayerNameField>();
+  types.Add<UIRateUsScreen, UIWinScreen, UITournResultScreen>();
+}
+
+}  // namespace rimshot

@@ -1,0 +1,205 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/web.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/text.h"
+#include "match/game_manager.h"
+#include "playtest/playtest.h"
+#include "presentation/screens/ui_locked_button.h"
+#include "presentation/screens/ui_tourn_result_screen.h"
+#include "presentation/widgets/ui_button.h"
+#include "publisher_sdk/config/publisher_settings.h"
+
+namespace rimshot {
+namespace {
+
+/// The real game at the menu of a player who is past the tutorial, with no popup in the way.
+class Menu : public Playtest {
+ public:
+  explicit Menu(int level, const std::string& setup = {}, const std::string& language = "en")
+      : Playtest({.language = language}) {
+    Run(fmt::format(R"(config game_settings.judge_active 0
+                       config game_settings.mission_popup_level 999
+                       pref autoShowChallenge 1
+                       pref noTutorial_boolPrefs 1
+                       pref rateShowed_boolPrefs 1
+                       pref previous_version 1.6.1
+                       pref levelN_intPrefs {}
+                       {}
+                       launch
+                       wait 1)",
+                    level, setup));
+  }
+
+  void Finish(const std::string& outcome) {
+    Run("press GameManager.TapToStart\n" + outcome + "\nexpect shown UITournResultScreen");
+  }
+
+  static GameManager& manager() { return *GameManager::Instance(); }
+};
+
+int ShownKeys(const UITournResultScreen& screen) {
+  return std::ranges::count_if(screen.keys, [](const auto& key) { return key->object().ActiveSelf(); });
+}
+
+TEST(StartScreen, NamesTheTournamentItsCityAndTheRound) {
+  const struct {
+    int level;
+    const char *language, *tournament, *city, *round;
+  } cases[] = {{0, "en", "Tournament 1", "LAS VEGAS", "First round"},
+               {7, "de", "Turnier 2", "NEW YORK", "Finale"},
+               {154, "ru", "Турнир 39", "LAS VEGAS", "Полуфинал"}};
+  for (const auto& [level, language, tournament, city, round] : cases) {
+    Menu menu(level, "", language);
+    for (const char* words : {tournament, city, round}) EXPECT_TRUE(IsTextVisible(words)) << words;
+    menu.Run("press GameManager.TapToStart\nwait 0.4");
+    for (const char* words : {tournament, round}) EXPECT_FALSE(IsTextVisible(words)) << words;
+  }
+}
+
+TEST(StartScreen, ALockedButtonSaysWhatIsMissing) {
+  const struct {
+    int level, style, variant, cups;
+    const char* answer;
+  } cases[] = {{5, 1, 2, 0, "Unlocks at tournament 3"},
+               {5, 2, 2, 0, "5 matches to unlock"},
+               {9, 3, 2, 0, "1 match to unlock"},
+               {9, 4, 2, 0, "Unlocks at tournament 3"},
+               {9, 7, 2, 0, "Coming soon"},
+               {10, 3, 1, 2, "Collect 1 cup to unlock"},
+               {9, 0, 2, 0, nullptr}};
+  for (const auto& [level, style, variant, cups, answer] : cases) {
+    Menu menu(level, fmt::format("config game_settings.challenge_delay_type {}\n"
+                                 "config game_settings.challenge_variant {}\npref bossCups_intPrefs {}",
+                                 style, variant, cups));
+    EXPECT_EQ(IsTextVisible("9/10"), level == 9 && style == 3);
+    EXPECT_EQ(menu.Press(*menu.manager().challengeBtn->myBtn), answer != nullptr) << style;
+    menu.Wait(0.5f);
+    EXPECT_TRUE(!answer || IsTextVisible(answer)) << answer;
+  }
+}
+
+TEST(StartScreen, CaptionAndRewardTakeTurns) {
+  Menu menu(4);
+  UILockedButton& button = *menu.manager().challengeBtn;
+  button.AlternateWithReward(GetAsset<Sprite>("gem"));
+  menu.Wait(0.5f);
+  for (const bool reward : {true, false, true}) {
+    menu.Wait(2);
+    EXPECT_EQ(button.reward->object().ActiveSelf(), reward);
+    EXPECT_NE(button.myBtnText->object().ActiveSelf(), reward);
+  }
+}
+
+TEST(StartScreen, TheNewLayoutPutsTheChallengesInTheMiddle) {
+  Menu menu(4, "config game_settings.new_ui 1");
+  EXPECT_NEAR(menu.manager().challengeBtn->rect().AnchoredPosition().x, 0, 0.01);
+  EXPECT_LT(menu.manager().customizeBtn->rect().AnchoredPosition().x, -300);
+}
+
+TEST(StartScreen, TheNameIsStoredAndNeverBlank) {
+  Menu menu(4);
+  const auto enter = [&](const char* name) {
+    InputField& field = *FindFirst<InputField>();
+    field.SetValue("");
+    menu.Tap(ReachablePoint(field).value() / Vec2(540, 960));
+    Input::PushText(name);
+    Input::PushKey(Key::Enter, true);
+    Input::PushKey(Key::Enter, false);
+    menu.Wait(0.1f);
+    return Prefs::GetString("Player_Name");
+  };
+  EXPECT_EQ(enter("   "), "PLAYER");
+  EXPECT_EQ(enter("Zoë"), "Zoë");
+  menu.Run("launch\nexpect text Zoë");
+}
+
+TEST(RatePanel, ShowsOnceAndOpensTheStoreOnlyWhenAsked) {
+  for (const std::string action : {"RateUs", "NoRate"}) {
+    Menu menu(0, "pref rateShowed_boolPrefs 0");
+    Global<PublisherSettings>().storeHost = "https://store.example";
+    int opened = 0;
+    SetBrowser([&](const std::string&) { ++opened; });
+    EXPECT_FALSE(IsTextVisible("Tap to start"));
+    menu.Run("press UIRateUsScreen." + action + "\nexpect text Tap to start\nexpect text First round");
+    EXPECT_EQ(opened, action == "RateUs");
+    EXPECT_TRUE(menu.manager().gemsObj->ActiveSelf());
+    menu.Run("launch\nexpect text Tap to start");
+  }
+}
+
+TEST(ResultScreen, AWonFinalEarnsAStoredCupOnceChallengesAreInReach) {
+  for (const auto& [level, before, after] : {std::tuple{7, 0, 0}, {11, 0, 1}, {11, 3, 3}}) {
+    Menu menu(level, fmt::format("pref bossCups_intPrefs {}", before));
+    menu.Finish("win");
+    EXPECT_EQ(Prefs::GetInt("levelN_intPrefs"), level + 1);
+    EXPECT_EQ(Prefs::GetInt("bossCups_intPrefs"), after) << level;
+
+    menu.Wait(4);
+    const UITournResultScreen& screen = *menu.manager().winScreen;
+    EXPECT_EQ(ShownKeys(screen), 3);
+    EXPECT_TRUE(screen.winCup->ActiveSelf());
+    EXPECT_TRUE(ReachablePoint(*screen.chestRoomBtn));
+    EXPECT_FALSE(ReachablePoint(*screen.nextBtn));
+  }
+}
+
+TEST(ResultScreen, TheNewKeyLandsInTheFirstFreeSlot) {
+  Menu menu(5);
+  menu.Finish("win");
+  menu.Wait(1.5f);
+  const UITournResultScreen& screen = *menu.manager().winScreen;
+  EXPECT_EQ(ShownKeys(screen), 1);
+  EXPECT_LT(glm::distance(screen.newKeyIcon->transform().Position(), screen.keys[1]->Position()), 1e-3);
+  EXPECT_TRUE(screen.tournStagesNext[2]->ActiveSelf());
+  EXPECT_FALSE(ReachablePoint(*screen.nextBtn)) << "not before the key has settled";
+}
+
+TEST(ResultScreen, ALossMarksItsStageAndDropsToTheFirstRound) {
+  for (const int level : {4, 7}) {
+    Menu menu(level);
+    menu.Finish("lose");
+    menu.Wait(1.5f);
+    const UITournResultScreen& screen = *menu.manager().looseScreen;
+    const int lost = level - 4;
+    EXPECT_EQ(Prefs::GetInt("levelN_intPrefs"), 4);
+    EXPECT_EQ(ShownKeys(screen), lost);
+    for (int stage = 0; stage < 4; ++stage) {
+      EXPECT_EQ(screen.tournStagesText[stage]->text == "Win", stage < lost);
+      EXPECT_EQ(screen.badJobImgs[stage]->object().ActiveSelf(), stage == lost);
+    }
+  }
+}
+
+TEST(ResultScreen, ReviveWorksOnceAndSurvivesQuitting) {
+  Menu menu(6);
+  menu.Finish("lose");
+  menu.Run("press UITournResultScreen.Revive\nad watch");
+  menu.manager().looseScreen->Revive();
+  menu.Wait(0.2f);
+  EXPECT_FALSE(Global<World>().Paused()) << "no second ad";
+  menu.Run("launch\nexpect pref levelN_intPrefs 6");
+  EXPECT_TRUE(menu.manager().HasReviveGame());
+}
+
+TEST(ResultScreen, WithoutAnAdOnlyNoThanksLeadsOn) {
+  Menu menu(6, R"(config ads_places [{"place": "ad_rewarded_revive", "status": "off", "type": "rewarded"}])");
+  menu.Finish("lose");
+  menu.Wait(4);
+  const UITournResultScreen& screen = *menu.manager().looseScreen;
+  EXPECT_FALSE(screen.reviveUIButton->interactable);
+  EXPECT_TRUE(screen.loadingImg->object().ActiveSelf());
+  menu.Run("press UITournResultScreen.Nothx\nexpect text Tap to start");
+}
+
+}  // namespace
+}  // namespace rimshot
