@@ -21,14 +21,13 @@ GameplayManager& AwaitGoSignal(Playtest& test) {
   return *GameplayManager::Instance();
 }
 
-void PlayRound(Playtest& test, const std::function<void()>& afterFrame) {
+void PlayRound(Playtest& test) {
   const Ref<GameplayManager> match = &AwaitGoSignal(test);
   PractisedPlayer player(*match, test.rng());
   for (float played = 0; !match->ended || player.Pressing(); played += Playtest::kFrame) {
     if (played > match->gameTime + kOvertime) throw StepFailed("the round did not end");
     player.Act();
     test.Frame();
-    if (afterFrame) afterFrame();
   }
 }
 

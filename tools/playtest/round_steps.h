@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace rimshot {
 
 class GameplayManager;
@@ -10,8 +8,8 @@ class Playtest;
 /// The round in play, once its go signal has been given.
 GameplayManager& AwaitGoSignal(Playtest& test);
 
-/// Plays the round to its end as a `PractisedPlayer`, calling `afterFrame` after each frame.
-void PlayRound(Playtest& test, const std::function<void()>& afterFrame = {});
+/// Plays the round to its end as a `PractisedPlayer`.
+void PlayRound(Playtest& test);
 
 void EndRound(Playtest& test, bool playerWon);
 
