@@ -56,7 +56,7 @@ int PractisedPlayer::Decide() {
   if (Scores(Jumping(flight, heading))) return heading;
   if (match_.jumpDirectional && Scores(Jumping(flight, -heading))) return -heading;
   const int side = Approach(flight);
-  if (side != 0) aimError_ = {Noise(kAimDeviation), 0};
+  if (side != 0) aimError_ = {Noise(kAimDeviation), Noise(kAimDeviation)};
   return side;
 }
 
