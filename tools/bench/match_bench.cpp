@@ -10,7 +10,8 @@
 namespace rimshot {
 namespace {
 
-/// Frames of a race against the bot that never ends. A quiet frame is one without a touch or a goal.
+/// Frames of a race against the bot that never ends. A quiet frame is one without a touch or a goal;
+/// the few of those that allocate are the ones in which the publisher SDK reports.
 void MatchFrameWithoutDrawing(benchmark::State& state) {
   constexpr int kWarmUpFrames = 20 * 60;  // lets every list reach its working size
   Playtest test;
@@ -24,7 +25,7 @@ void MatchFrameWithoutDrawing(benchmark::State& state) {
     test.Frame();
   }
 
-  double quietFrames = 0, quietAllocations = 0;
+  double quietFrames = 0, allocating = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const bool lifting = player.Pressing();
@@ -36,10 +37,10 @@ void MatchFrameWithoutDrawing(benchmark::State& state) {
     test.game().Step(Playtest::kFrame);
     if (lifting || player.Pressing() || match.scoreMy + match.scoreHis != goals) continue;
     ++quietFrames;
-    quietAllocations += AllocationCount() - before;
+    allocating += AllocationCount() != before;
   }
   state.counters["quiet_frames"] = quietFrames;
-  state.counters["quiet_allocations"] = quietAllocations;
+  state.counters["of_them_allocating"] = allocating;
 }
 BENCHMARK(MatchFrameWithoutDrawing)->Unit(benchmark::kMillisecond);
 

@@ -67,6 +67,12 @@ void Canvas::OnEnable() {
   FitScreen();
 }
 
+void Canvas::FitAll() {
+  for (Canvas* canvas : Global<KnownCanvases>().list) {
+    if (canvas) canvas->FitScreen();
+  }
+}
+
 void Canvas::FitScreen() {
   const Vec2 size(kWidth, kWidth / Screen::Aspect());
   if (rect().SizeDelta() != size) rect().SetSizeDelta(size);

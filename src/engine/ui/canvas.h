@@ -22,6 +22,7 @@ class Canvas : public Overlay {
 
   /// Gives the rect the shape of the picture. The engine does so every frame.
   void FitScreen();
+  static void FitAll();
 
   Vec2 WorldToScreen(Vec3 world) const;
   /// The point on the canvas plane.

@@ -38,7 +38,7 @@ Control* PointerEvents::Hit(Vec2 screenPoint) {
 }
 
 void PointerEvents::Dispatch() {
-  for (Canvas* canvas : Canvas::All()) canvas->FitScreen();
+  Canvas::FitAll();
   for (const Touch& touch : Input::Touches()) {
     Follow(touch.fingerId, touch.position, touch.phase == TouchPhase::Began, touch.IsOver(),
            touch.phase == TouchPhase::Canceled);
