@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/core/library.h"
+#include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "match/bots/bot_difficulty_controller.h"
@@ -44,8 +46,10 @@ class Umpire : public Behaviour, public ContactListener {
     const Vec3 ball = match._b[0]->transform().Position();
     const Vec3 ring = transform().Position();
     Demand(std::abs(ball.x) < 5 && ball.y > 0 && ball.y < 9, "the ball is off the court");
-    Demand(std::abs(ring.x) < match.widthX + 1 && ring.y > -0.1f && ring.y < match.widthY + 3, "off the court");
-    if (Aloft() && glm::length(object().Get<RigidBody>()->velocity) < 0.3f) hovering_.Note(3, "hanging in the air");
+    Demand(std::abs(ring.x) < match.widthX + 1 && ring.y > -0.1f && ring.y < match.widthY + 3,
+           "off the court");
+    if (Aloft() && glm::length(object().Get<RigidBody>()->velocity) < 0.3f)
+      hovering_.Note(3, "hanging in the air");
   }
 
   void OnContact(const Contact& contact) override {
@@ -62,7 +66,8 @@ struct Figures {
   bool operator==(const Figures&) const = default;
 };
 
-Figures PlayRounds(const MatchFixture::Setup& setup, int rounds, const std::function<void(MatchFixture&)>& prepare = {}) {
+Figures PlayRounds(const MatchFixture::Setup& setup, int rounds,
+                   const std::function<void(MatchFixture&)>& prepare = {}) {
   MatchFixture game(setup);
   std::vector<float> lengths;
   float wins = 0, botGoals = 0, minutes = 0;
@@ -80,14 +85,17 @@ Figures PlayRounds(const MatchFixture::Setup& setup, int rounds, const std::func
   std::ranges::sort(lengths);
   const Figures figures{wins / rounds, lengths[rounds / 2], botGoals / minutes};
   std::cout << "level " << setup.level << ", height " << setup.screenSize.y << ": won " << figures.winShare
-            << ", median " << figures.medianSeconds << " s, bot " << figures.botGoalsPerMinute << " goals/min\n";
+            << ", median " << figures.medianSeconds << " s, bot " << figures.botGoalsPerMinute
+            << " goals/min\n";
   return figures;
 }
 
 TEST(SeededRounds, ToThreeAreShortAndMostlyWonWithEitherControlsAndInFinals) {
   for (const Vec2& screen : kScreens) {
-    for (const auto& [level, script] : {std::pair{0, ""}, {3, ""}, {1, "pref controlsSelected_boolPrefs 1"}}) {
-      const Figures figures = PlayRounds({.level = level, .screenSize = screen, .script = script}, RoundsPerSetUp());
+    for (const auto& [level, script] :
+         {std::pair{0, ""}, {3, ""}, {1, "pref controlsSelected_boolPrefs 1"}}) {
+      const Figures figures =
+          PlayRounds({.level = level, .screenSize = screen, .script = script}, RoundsPerSetUp());
       EXPECT_GT(figures.winShare, 0.55f);
       EXPECT_NEAR(figures.medianSeconds, 12, 7);
     }
@@ -103,7 +111,8 @@ TEST(SeededRounds, TheAdaptiveBotScoresFasterAsItsDifficultyRises) {
         BotDifficultyController::Instance()->weak = false;
         game.enemy().object().Get<HooperBotControlsAdaptive>()->CalcInitDifficulty();
       };
-      const Figures figures = PlayRounds({.level = kAdaptiveLevel, .screenSize = screen}, RoundsPerSetUp(), fixDifficulty);
+      const Figures figures =
+          PlayRounds({.level = kAdaptiveLevel, .screenSize = screen}, RoundsPerSetUp(), fixDifficulty);
       EXPECT_GT(figures.botGoalsPerMinute, std::exchange(slower, figures.botGoalsPerMinute));
     }
   }
@@ -112,6 +121,28 @@ TEST(SeededRounds, TheAdaptiveBotScoresFasterAsItsDifficultyRises) {
 TEST(SeededRounds, WithoutWallsNothingLocks) {
   const auto dropWalls = [](MatchFixture& game) { game.match().walls = false; };
   EXPECT_GT(PlayRounds({.level = kAdaptiveLevel}, RoundsPerSetUp(), dropWalls).winShare, 0.55f);
+}
+
+TEST(SeededRounds, TheScriptedPlayerCopesWithMovingAndManyBalls) {
+  const std::string ballSets[] = {
+      "{prefab: ball, overrides: {Ball: {Basket: {bossLevel: true, mode: Circle, freq: 0.8}}}}",
+      "{prefab: ball, overrides: {Ball: {Basket: {bossLevel: true, mode: Linear}}}}",
+      "{prefab: ball, overrides: {Ball: {Basket: {oneTimer: true}}}, each: [{position: [-1.7, 3]}, {}, "
+      "{position: [1.7, 5.8]}]}",
+  };
+  for (const std::string& balls : ballSets) {
+    MatchFixture game({});
+    Global<Library>().Add(
+        Library::Shelf::Scenes, "trial",
+        "- {prefab: court, overrides: {Manager: {TournamentManager: {noBot: true}}}, balls: [" + balls +
+            "]}");
+    Scenes::Load("ui");
+    Scenes::LoadAdditive("trial");
+    game.Frame();
+    game.Begin();
+    PlayRound(game);
+    EXPECT_EQ(game.match().scoreMy, 3) << balls;
+  }
 }
 
 TEST(SeededRounds, RepeatFromTheSameSeed) {
