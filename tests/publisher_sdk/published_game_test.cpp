@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/paths.h"
+#include "playtest/playtest.h"
+#include "publisher/loopback_publisher.h"
+
+namespace rimshot {
+namespace {
+
+// A journey like those in tests/journeys, but one that needs a publisher to be running.
+TEST(PublishedGame, AsksForConsentThenShowsTheBannerAndThePromotion) {
+  LoopbackPublisher publisher;
+  publisher.EditConfig("ads_groups.0.skip_after_start", "600");
+  publisher.EditConfig("game_settings", R"({"challenges_appear_level": 99, "mission_popup_level": 99})");
+  Playtest game({.language = "en", .publisher = publisher.Url()}, 1, ShippedPath("shots"));
+  EXPECT_NO_THROW(game.Run(R"(
+pref noTutorial_boolPrefs 1
+pref rateShowed_boolPrefs 1
+pref previous_version 1.6.1
+pref levelN_intPrefs 4
+launch
+expect event config_loaded
+press PyxKitUI.ClickAccept
+press PyxKitUI.ClickOk
+expect event cross_downloaded
+press GameManager.TapToStart
+win
+expect event ads_skip_start
+press UITournResultScreen.Next
+expect text Gem Bounce
+expect text Be the hoop!
+wait 1.6
+shot promotion
+press PyxPromoBox.Click
+expect event cross_click
+)"));
+}
+
+}  // namespace
+}  // namespace rimshot
