@@ -206,10 +206,11 @@ void DrawContext::Stroke(const Brush& brush, Vec3 from, Vec3 to, float width, Co
   const Vec3 sight = Normalized(from - view.position);
   const Vec3 across = Normalized(glm::cross(to - from, sight)) * (width / 2);
   const Vec3 along = glm::cross(sight, across);
-  painter.Quad(brush, {{{from - along - across, {0, 1}, color},
-                        {from - along + across, {0, 0}, color},
-                        {to + along + across, {1, 0}, color},
-                        {to + along - across, {1, 1}, color}}});
+  const auto corner = [&](Vec3 position) { return PaintVertex{position, {}, color}; };
+  const PaintVertex corners[] = {corner(from - along), corner(from + across), corner(to + across),
+                                 corner(to + along),   corner(to - across),   corner(from - across)};
+  constexpr std::uint16_t kIndices[] = {0, 1, 5, 1, 2, 4, 1, 4, 5, 2, 3, 4};
+  painter.Triangles(brush, corners, kIndices);
 }
 
 }  // namespace rimshot

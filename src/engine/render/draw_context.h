@@ -52,7 +52,7 @@ class DrawContext {
 
   void DrawMesh(const MeshDraw& draw);
 
-  /// A line with square ends, turned to face the view.
+  /// A line with pointed ends, turned to face the view.
   void Stroke(const Brush& brush, Vec3 from, Vec3 to, float width, Color color);
 
   Painter painter;
