@@ -1,5 +1,5 @@
 // A kept picture. It was drawn in air of the colour _Haze, and is tinted by _Fog times as much as the fog has
-// strayed from that since. _Flash whitens it.
+// strayed from that since. _Flash brightens it.
 VARYING vec2 at;
 
 #ifdef VERTEX
@@ -15,7 +15,7 @@ uniform float _Fog;
 uniform float _Flash;
 
 void main() {
-  vec3 tint = (fogColor.rgb - _Haze.rgb) * _Fog * (1.0 - _Flash) + _Flash;
-  fragment = vec4(texture(picture, at).rgb * (1.0 - _Flash) + tint, 1.0);
+  vec3 seen = texture(picture, at).rgb + (fogColor.rgb - _Haze.rgb) * _Fog;
+  fragment = vec4(seen + _Flash * 0.2, 1.0);
 }
 #endif

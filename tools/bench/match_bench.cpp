@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocations.h"
+#include "drawing.h"
 #include "match/game_manager.h"
 #include "match/gameplay_manager.h"
 #include "playtest/playtest.h"
@@ -10,21 +11,35 @@
 namespace rimshot {
 namespace {
 
-/// Frames of a race against the bot that never ends. A quiet frame is one without a touch or a goal;
-/// the few of those that allocate are the ones in which the publisher SDK reports.
-void MatchFrameWithoutDrawing(benchmark::State& state) {
-  constexpr int kWarmUpFrames = 20 * 60;  // lets every list reach its working size
-  Playtest test;
-  test.Run("pref noTutorial_boolPrefs 1\nlaunch");
-  GameManager::Instance()->TapToStart();
-  GameplayManager& match = AwaitGoSignal(test);
-  match.maxBalls = match.gameTime = 1e6;
-  PractisedPlayer player(match, test.rng());
-  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+/// A race against the bot that never ends, played for long enough that every list has its working size.
+struct EndlessRace {
+  static constexpr int kWarmUpFrames = 20 * 60;
+
+  EndlessRace() {
+    match.maxBalls = match.gameTime = 1e6;
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) Frame();
+  }
+
+  GameplayManager& Begin() {
+    test.Run("pref noTutorial_boolPrefs 1\nlaunch");
+    GameManager::Instance()->TapToStart();
+    return AwaitGoSignal(test);
+  }
+
+  void Frame() {
     player.Act();
     test.Frame();
   }
 
+  Playtest test;
+  GameplayManager& match = Begin();
+  PractisedPlayer player{match, test.rng()};
+};
+
+/// A quiet frame is one without a touch or a goal; the few of those that allocate are the ones in which the
+/// publisher SDK reports.
+void MatchFrameWithoutDrawing(benchmark::State& state) {
+  auto [test, match, player] = EndlessRace();
   double quietFrames = 0, allocating = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -43,6 +58,12 @@ void MatchFrameWithoutDrawing(benchmark::State& state) {
   state.counters["of_them_allocating"] = allocating;
 }
 BENCHMARK(MatchFrameWithoutDrawing)->Unit(benchmark::kMillisecond);
+
+void MatchFrameDrawn(benchmark::State& state) {
+  EndlessRace race;
+  MeasureDrawing(state, [&] { race.Frame(); });
+}
+BENCHMARK(MatchFrameDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
 
 }  // namespace
 }  // namespace rimshot

@@ -12,6 +12,7 @@ constexpr float kFarCordShare = 0.7f;     // of a near cord's width
 constexpr float kFarSideFrom = 0.3f;      // how far a cord must face away from the view to count as far
 constexpr float kLongestStep = 1.f / 30;  // seconds; the springs would not survive a longer one
 constexpr float kLeap = 2;                // local units in a frame: the net is carried along, not swung
+constexpr float kFarthestSwing = 0.36f;   // of a knot's distance from the ring: the net never crumples
 constexpr float kStretch = 1.08f;         // the most that a cord gives
 
 /// Knots lie a half column on in every row, which makes the diamonds.
@@ -107,15 +108,23 @@ void Cloth::Step(const NetRenderer::Knots& rest, Vec3 sag, float seconds) {
     Vec3& velocity = velocities_[knot];
     velocity += ((rest[knot] - before) * pull + sag - velocity * drag) * seconds;
     knots_[knot] += velocity * seconds;
-    for (const int above : NetRenderer::Above(knot)) {
-      const Vec3 cord = knots_[knot] - knots_[above];
-      const float longest = glm::distance(rest[knot], rest[above]) * kStretch, now = glm::length(cord);
-      if (now > longest) knots_[knot] = knots_[above] + cord * (longest / now);
-    }
+    Restrain(knot, rest);
     if (seconds > 0)
       velocity =
           Lerp(velocity, (knots_[knot] - before) / seconds, 0.5f);  // a taut cord soaks up half the jerk
   }
+}
+
+void Cloth::Restrain(int knot, const NetRenderer::Knots& rest) {
+  Vec3& position = knots_[knot];
+  const auto tether = [&](Vec3 anchor, float reach) {
+    const float distance = glm::distance(position, anchor);
+    if (distance > reach) position = Lerp(anchor, position, reach / distance);
+  };
+  tether(rest[knot], kFarthestSwing * glm::distance(rest[knot], rest[knot % kColumns]));
+  for (const int above : NetRenderer::Above(knot))
+    tether(knots_[above], kStretch * glm::distance(rest[knot], rest[above]));
+  if (floorHeight) position.y = std::max(position.y, *floorHeight);
 }
 
 }  // namespace rimshot

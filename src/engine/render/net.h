@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/renderer.h"
 
@@ -46,12 +47,14 @@ class Cloth : public Behaviour {
   float stiffness = 95;  // per second squared: the pull of the lowest knots towards their resting places
   float drag = 6.5f;     // per second
   float weight = 22;     // units per second squared
+  std::optional<float> floorHeight;  // a world y below which no knot sinks
 
  private:
   void Awake() override;
   void LateUpdate() override;
   void OnDisable() override { moving_ = false; }
   void Step(const NetRenderer::Knots& rest, Vec3 sag, float seconds);
+  void Restrain(int knot, const NetRenderer::Knots& rest);
 
   Ref<NetRenderer> net_;
   NetRenderer::Knots knots_, velocities_;

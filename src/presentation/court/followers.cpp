@@ -2,12 +2,15 @@
 
 #include "engine/core/type.h"
 #include "engine/render/camera.h"
+#include "engine/render/net.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text/text_mesh.h"
 
 namespace rimshot {
 namespace {
 
+constexpr float kNetFloor =
+    -0.4f;  // below the real one, as is the near side of a tipped ring that lies on it
 constexpr float kHighShadowScale = 0.45f;
 
 }  // namespace
@@ -19,8 +22,9 @@ void RingTilt::LateUpdate() {
   if (!camera) return;
   const Quat facing(Vec3(0, 0, 1), Normalized(transform().Position() - camera->transform().Position()));
   for (const auto& model : object().Children()) {
-    if (model->Find("Player"))
-      model->transform().SetRotation(facing * transform().Rotation() * Euler({-degrees, 0, 0}));
+    if (!model->Find("Player")) continue;
+    model->transform().SetRotation(facing * transform().Rotation() * Euler({-degrees, 0, 0}));
+    if (Cloth* cloth = model->GetInChildren<Cloth>()) cloth->floorHeight = kNetFloor;
   }
 }
 

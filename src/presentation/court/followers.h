@@ -7,7 +7,7 @@ namespace rimshot {
 class SpriteRenderer;
 
 /// Tips the ring model on its object towards the camera, by the same angle wherever it flies. The body turns
-/// about z only, and a level ring would be seen as a line.
+/// about z only, and a level ring would be seen as a line. Its net is made to lie on the floor.
 class RingTilt : public Behaviour {
  public:
   static void Describe(Type<RingTilt>& type);
@@ -23,7 +23,7 @@ class BlobShadow : public Behaviour {
  public:
   static void Describe(Type<BlobShadow>& type);
 
-  float fadeHeight = 14;  // at which it is gone
+  float fadeHeight = 11.5f;  // at which it is gone
 
  private:
   void Awake() override;

@@ -2,11 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include "presentation/camera/camera_controller.h"
 #include "presentation/camera/shake_transform.h"
+#include "support/match_fixture.h"
 #include "support/test_engine.h"
 
 namespace rimshot {
 namespace {
+
+TEST(MatchCamera, FollowsLessTheHigherThePlayerAndClosesInAfterAWinInRealTime) {
+  MatchFixture game({});
+  game.BeginUnopposed();
+  const CameraController& controller = *FindFirst<CameraController>();
+  const Transform& eye = controller.transform();
+  for (const auto& [height, share] : {std::pair{2.f, 1 / 7.f}, {10.f, 1 / 11.f}}) {
+    game.Carry(game.player(), {Vec2(2, height - 4)});
+    EXPECT_LT(glm::distance(eye.Position(), Vec3(0, 4 + (height - 4) * share, -10)), 0.02f) << height;
+  }
+  game.match().EndGame(true);
+  game.Wait(0.3f);
+  EXPECT_NEAR(eye.Position().x, controller.posTar.x / 2, 0.03f);
+  game.Wait(0.4f);
+  EXPECT_LT(glm::distance(eye.Position(), controller.posTar), 1e-4f);
+  EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView, 55);
+}
 
 TEST(Shake, ADirectionalOneKeepsToItsLineAndEndsAtRest) {
   TestEngine engine;
