@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "app/game.h"
 #include "engine/core/library.h"
 #include "engine/core/scenes.h"
-#include "engine/host/engine.h"
 
 namespace rimshot {
 namespace {
@@ -23,7 +23,7 @@ children:
 )";
 
 void ReloadSceneOf1500Objects(benchmark::State& state) {
-  Engine engine({});
+  Game engine({}, {});
   std::string scene = "- {name: Canvas, rect: {}, Canvas: {}, children: [";
   for (int tile = 0; tile < 300; ++tile) scene += fmt::format("{{name: Tile{}, prefab: bench_tile}}, ", tile);
   Global<Library>().Add(Library::Shelf::Prefabs, "bench_tile", kTile);
