@@ -34,6 +34,7 @@ void DrawTree(const GameObject& object, DrawContext& context, float opacity) {
   Painter& painter = context.painter;
   const std::optional<Rect> outerClip = painter.Clip();
   if (object.Get<Mask>()) {
+    if (const Vec2 size = object.rect().Size(); size.x <= 0 || size.y <= 0) return;
     const Rect area = painter.ToViewport(object.transform().Matrix(), object.rect().LocalRect());
     painter.SetClip(outerClip ? Intersection(area, *outerClip) : area);
   }
