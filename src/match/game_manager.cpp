@@ -13,6 +13,7 @@
 #include "match/bots/bot_difficulty_controller.h"
 #include "match/gameplay_manager.h"
 #include "match/modes/gem_rush_tester.h"
+#include "match/tutorial/ui_new_tutor.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_main_menu_text.h"
 #include "presentation/screens/ui_rate_us_screen.h"
@@ -68,6 +69,8 @@ void GameManager::Describe(Type<GameManager>& type) {
   type.Field("logo", &GameManager::logo, Required);
   type.Field("flash", &GameManager::flash, Required);
   type.Field("botDifText", &GameManager::botDifText);
+  type.Field("newTutorRoadmap", &GameManager::newTutorRoadmap, Required);
+  type.Field("tutorialResultScreen", &GameManager::tutorialResultScreen, Required);
   type.Field("mainMenuText", &GameManager::mainMenuText, Required);
   type.Field("challengeBtn", &GameManager::challengeBtn, Required);
   type.Field("customizeBtn", &GameManager::customizeBtn, Required);
@@ -196,10 +199,23 @@ void GameManager::ResultContinue() {
 }
 
 GameManager::ResultStep GameManager::ShowOutcome() {
+  if (win && IsNewTutorialRound()) {
+    FinishTutorial();
+    return ResultStep::End;
+  }
   UITournResultScreen& screen = win ? *winScreen : *looseScreen;
   screen.PushParams();
   screen.Appear();
   return ResultStep::End;
+}
+
+void GameManager::FinishTutorial() {
+  noTutorial = true;
+  winScreen->IncreaseGemsLevel();
+  GameplayManager::IncreaseTutorPhase();
+  KitWrapper::TrackLevelCompleted(2, 1);
+  newTutorRoadmap->SetActive(false);
+  SingletonTimer::AddTimer(0.3f, {*this, [this] { tutorialResultScreen->Appear(); }});
 }
 
 void GameManager::TapToEnd() {

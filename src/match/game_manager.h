@@ -12,6 +12,8 @@ class GameplayManager;
 class Image;
 class SceneLoaderSO;
 class Text;
+class TutorialResultScreen;
+class UINewTutor;
 class UILockedButton;
 class UIMainMenuText;
 class UIRateUsScreen;
@@ -64,6 +66,10 @@ class GameManager : public SingletonMono<GameManager> {
   Ref<GameObject> gemsObj;
   Ref<Image> logo, flash;
   Ref<Text> botDifText;
+
+  // The tutorial.
+  Ref<UINewTutor> newTutorRoadmap;
+  Ref<TutorialResultScreen> tutorialResultScreen;
   Ref<UIMainMenuText> mainMenuText;
   Ref<UILockedButton> challengeBtn, customizeBtn;
   Ref<UIRateUsScreen> rateUsScreen;
@@ -103,6 +109,8 @@ class GameManager : public SingletonMono<GameManager> {
   void StartByItself();
   /// Gives the step that follows.
   ResultStep ShowOutcome();
+  bool IsNewTutorialRound() const { return !noTutorial && newTutor && !fakeTutor && levelN == 0; }
+  void FinishTutorial();
 
   bool hasReviveGame_ = false;
   bool leaving_ = false;

@@ -12,6 +12,8 @@
 #include "match/modes/tournament_manager.h"
 #include "match/opponents/name_flag_picker.h"
 #include "match/skin_models.h"
+#include "match/tutorial/tutorial_manager.h"
+#include "match/tutorial/ui_new_tutor.h"
 
 namespace rimshot {
 
@@ -19,6 +21,7 @@ void RegisterMatchTypes(TypeRegistry& types) {
   types.Add<GameManager, GameplayManager, TournamentManager, GameTimer>();
   types.Add<HoopCharacter, HoopPlayerControls, Basket, SkinObject, HoopSkin, BasketSkin>();
   types.Add<HooperBotControls, HooperBotControlsAdaptive, BotDifficultyController>();
+  types.Add<TutorialManager, UINewTutor, TutorialResultScreen>();
   types.Add<Symbols, NameFlagPicker>();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/inspection.h"
+#include "match/gameplay_manager.h"
 #include "playtest/playtest.h"
 
 namespace rimshot {
@@ -18,6 +19,11 @@ std::vector<Ref<Button>> PressableButtons() {
       buttons.push_back(button);
   }
   return buttons;
+}
+
+bool IsRoundRunning() {
+  const Ref<GameplayManager> match = GameplayManager::Instance();
+  return match && match->started && !match->ended && !match->paused;
 }
 
 Vec2 AnyPoint(Rng& rng) {
@@ -48,7 +54,7 @@ void RunMonkey(Playtest& test, float minutes) {
   const double end = Time::RealNow() + minutes * 60.0;
   for (double lastBusy = Time::RealNow(); Time::RealNow() < end;) {
     const std::vector<Ref<Button>> buttons = PressableButtons();
-    if (!buttons.empty()) lastBusy = Time::RealNow();
+    if (!buttons.empty() || IsRoundRunning()) lastBusy = Time::RealNow();
     if (Time::RealNow() - lastBusy > kLongestIdle) {
       throw StepFailed("for 3 minutes there was nothing to press and no round running");
     }

@@ -10,6 +10,13 @@ std::string Key(const FloatVariable& variable) { return variable.name + "_floatP
 std::string Key(const IntegerVariable& variable) { return variable.name + "_intPrefs"; }
 std::string Key(const BooleanVariable& variable) { return variable.name + "_boolPrefs"; }
 
+/// Every stored integer counts something. One that a damaged store makes negative, or too large to count on
+/// from, is brought back into range.
+int AsCount(int stored) {
+  constexpr int kTooLarge = 2'000'000'000;
+  return stored >= kTooLarge ? kTooLarge / 2 : std::max(stored, 0);
+}
+
 }  // namespace
 
 void SingletonPlayerprefs::Describe(Type<SingletonPlayerprefs>& type) {
@@ -33,7 +40,7 @@ void SingletonPlayerprefs::SaveData() {
 
 void SingletonPlayerprefs::LoadData() {
   for (const auto& variable : floatToPersist) variable->SetValue(Prefs::GetFloat(Key(*variable)));
-  for (const auto& variable : intToPersist) variable->SetValue(Prefs::GetInt(Key(*variable)));
+  for (const auto& variable : intToPersist) variable->SetValue(AsCount(Prefs::GetInt(Key(*variable))));
   for (const auto& variable : boolToPersist) variable->SetValue(Prefs::GetInt(Key(*variable)) == 1);
 }
 

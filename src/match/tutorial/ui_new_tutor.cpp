@@ -1,0 +1,127 @@
+#include "match/tutorial/ui_new_tutor.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/core/type.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "match/game_manager.h"
+#include "presentation/widgets/small_widgets.h"
+#include "shell/localization/localize_manager.h"
+
+namespace rimshot {
+namespace {
+
+constexpr char kOpponent[] = " TAMVORO";
+constexpr float kPopSeconds = 0.35f;
+constexpr float kGlideSeconds = 0.5f;
+
+}  // namespace
+
+void UINewTutor::Describe(Type<UINewTutor>& type) {
+  type.Field("empty", &UINewTutor::empty, Required);
+  type.Field("inprogress", &UINewTutor::inprogress, Required);
+  type.Field("completed", &UINewTutor::completed, Required);
+  type.Field("circles", &UINewTutor::circles, Required);
+  type.Field("ticks", &UINewTutor::ticks, Required);
+  type.Field("numbers", &UINewTutor::numbers, Required);
+  type.Field("description", &UINewTutor::description, Required);
+  type.Field("announce", &UINewTutor::announce, Required);
+  type.Action("Appear", &UINewTutor::Appear);
+  type.Action("InitSteps", &UINewTutor::InitSteps);
+}
+
+void UINewTutor::Appear() {
+  SetActive(true);
+  SetToDefault();
+}
+
+void UINewTutor::SetToDefault() {
+  announcePos0 = announce->transform().LocalPosition();
+  announceSZ = announce->rect().SizeDelta();
+  announce->SetActive(false);
+  description->text = Localized("tutorial");
+  for (const auto& circle : circles) circle->sprite = circle == circles.front() ? inprogress : empty;
+  for (const auto& tick : ticks) tick->SetActive(false);
+}
+
+void UINewTutor::StepComplete(bool instant) {
+  if (stepN >= circles.size()) return;
+  Image& tick = *ticks.at(stepN);
+  tick.SetActive(true);
+  if (!instant) {
+    tick.transform().SetLocalScale(tick.transform().LocalScale() * 0.8f);
+    TweenScale(tick.transform(), 1, kPopSeconds).Elastic(0.5f, 0.5f).RealTime();
+  }
+  circles[stepN]->sprite = completed;
+  if (stepN + 1 < circles.size()) circles[stepN + 1]->sprite = inprogress;
+  if (!instant && stepN == 0) RoadMapAnnounce(Localized("now_repeat"));
+  numbers.at(stepN++)->SetActive(false);
+}
+
+Sequence UINewTutor::PopAnnouncement(const std::string& s) {
+  CompleteTweens(*announce);
+  RectTransform& place = announce->rect();
+  announce->SetActive(true);
+  announce->text = s;
+  place.SetLocalPosition(announcePos0);
+  place.SetSizeDelta(announceSZ);
+  place.SetLocalScale(place.LocalScale() * 0.6f);
+  Sequence sequence(*announce);
+  sequence.RealTime();
+  return sequence.Append(TweenScale(place, 1, kPopSeconds).Elastic(0.5f));
+}
+
+void UINewTutor::RoadMapAnnounce(const std::string& s) {
+  PopAnnouncement(s)
+      .AppendInterval(0.5f)
+      .Append(
+          TweenMove(announce->transform(), description->transform().Position(), kGlideSeconds).Elastic(1, 1))
+      .Join(TweenAlpha(*description, 0, kGlideSeconds))
+      .Join(TweenSize(announce->rect(), description->rect().SizeDelta(), kGlideSeconds).Elastic(1, 1))
+      .OnComplete(*this, [this, s] {
+        description->text = s;
+        description->color = kWhite;
+        announce->SetActive(false);
+      });
+}
+
+void UINewTutor::JustAnnounce(const std::string& s) {
+  PopAnnouncement(s)
+      .AppendInterval(1.2f)
+      .Append(TweenScale(announce->transform(), 0.8f, kPopSeconds).Elastic(1, 1))
+      .OnComplete(*this, [this] { announce->SetActive(false); });
+}
+
+void UINewTutor::InitSteps() {
+  StepComplete(true);
+  StepComplete(true);
+  description->SetActive(false);
+  StartRoutine(AnnounceMatch());
+}
+
+Routine UINewTutor::AnnounceMatch() {
+  co_await Seconds{1};
+  JustAnnounce(Localized("how_about_a_small_match"));
+  co_await Seconds{2};
+  JustAnnounce(Localized("score_more_than") + kOpponent);
+  co_await Seconds{1};
+  description->SetActive(true);
+  description->text = Localized("to_win") + kOpponent;
+  description->color = kWhite.WithAlpha(0);
+  TweenAlpha(*description, 1, kGlideSeconds).RealTime();
+}
+
+void TutorialResultScreen::Describe(Type<TutorialResultScreen>& type) {
+  type.Field("scaler", &TutorialResultScreen::scaler, Required);
+  type.Action("Claim", &TutorialResultScreen::Claim);
+}
+
+void TutorialResultScreen::Appear() {
+  SetActive(true);
+  scaler->DoStart();
+}
+
+void TutorialResultScreen::Claim() { GameManager::Instance()->TapToEnd(); }
+
+}  // namespace rimshot
