@@ -33,7 +33,8 @@ TEST(Match, IsWonAtTheTargetAndALateGoalShowsButChangesNothing) {
   EXPECT_THAT(felt, testing::Not(testing::Contains(HapticFeedback::Failure)));
   Haptics::Played().Unsubscribe(match);
 
-  game.Wait(match.endSlowmoTime);
+  game.WaitUntil([&] { return match.screenShown; }, "no hand-over");
+  EXPECT_TRUE(match.paused);
   EXPECT_EQ(Time::Scale(), 1);
 }
 
