@@ -5,10 +5,34 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/picture.h"
 
 namespace rimshot {
+namespace {
+
+// Uploads every smaller level of the bound RGBA texture. The driver would draw them, and in the middle of a frame
+// that stalls a software rasteriser once for each picture of a screen that opens.
+void UploadMipmaps(std::vector<std::uint8_t> pixels, int width, int height) {
+  for (int level = 1; width > 1 || height > 1; ++level) {
+    const int fullWidth = std::exchange(width, std::max(width / 2, 1));
+    const int fullHeight = std::exchange(height, std::max(height / 2, 1));
+    const int right = fullWidth > 1 ? 4 : 0, below = fullHeight > 1 ? fullWidth * 4 : 0;
+    std::uint8_t* halved = pixels.data();  // in place: it never overtakes what is still to be read
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint8_t* from = pixels.data() + (y * fullHeight / height * fullWidth + x * fullWidth / width) * 4;
+        for (int channel = 0; channel < 4; ++channel, ++from) {
+          *halved++ = (from[0] + from[right] + from[below] + from[right + below] + 2) / 4;
+        }
+      }
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height, Format format, bool mipmaps)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format), mipmaps_(mipmaps) {}
@@ -67,9 +91,10 @@ void Texture::UploadPending() const {
                     format_ == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                     pendingPixels_.data() + block.offset);
   }
+  mipmapsStale_ = !(mipmaps_ && format_ == Format::Rgba && pending_.size() == 1 && IsWhole(pending_.front()));
+  if (!mipmapsStale_) UploadMipmaps(std::move(pendingPixels_), width_, height_);
   pending_.clear();
   pendingPixels_.clear();
-  mipmapsStale_ = true;
 }
 
 }  // namespace rimshot
