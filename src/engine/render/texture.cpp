@@ -12,8 +12,8 @@
 namespace rimshot {
 namespace {
 
-// Uploads every smaller level of the bound RGBA texture. The driver would draw them, and in the middle of a frame
-// that stalls a software rasteriser once for each picture of a screen that opens.
+// Uploads every smaller level of the bound RGBA texture. The driver would draw them, and in the middle of a
+// frame that stalls a software rasteriser once for each picture of a screen that opens.
 void UploadMipmaps(std::vector<std::uint8_t> pixels, int width, int height) {
   for (int level = 1; width > 1 || height > 1; ++level) {
     const int fullWidth = std::exchange(width, std::max(width / 2, 1));
@@ -22,7 +22,8 @@ void UploadMipmaps(std::vector<std::uint8_t> pixels, int width, int height) {
     std::uint8_t* halved = pixels.data();  // in place: it never overtakes what is still to be read
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        const std::uint8_t* from = pixels.data() + (y * fullHeight / height * fullWidth + x * fullWidth / width) * 4;
+        const std::uint8_t* from =
+            pixels.data() + (y * fullHeight / height * fullWidth + x * fullWidth / width) * 4;
         for (int channel = 0; channel < 4; ++channel, ++from) {
           *halved++ = (from[0] + from[right] + from[below] + from[right + below] + 2) / 4;
         }
