@@ -11,6 +11,7 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/type_info.h"
+#include "engine/render/framebuffer.h"
 #include "engine/render/mesh/mesh.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -22,42 +23,6 @@ namespace rimshot {
 namespace {
 
 constexpr int kSamples = 4;
-
-/// A multisampled framebuffer that is bound for as long as it lives.
-class Offscreen {
- public:
-  explicit Offscreen(Texture& target) : target_(target) {
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Get(GlName::Kind::Framebuffer));
-    Attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    Attach(depth_, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  ~Offscreen() { glBindFramebuffer(GL_FRAMEBUFFER, outer_); }
-
-  void Resolve() {
-    const int width = target_.Width(), height = target_.Height();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.Get(GlName::Kind::Framebuffer));
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.Bind(), 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    target_.MarkDrawn();
-  }
-
- private:
-  void Attach(GlName& buffer, GLenum format, GLenum place) {
-    const GLuint name = buffer.Get(GlName::Kind::Renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, name);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, target_.Width(), target_.Height());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, name);
-  }
-
-  Texture& target_;
-  GLint outer_ = 0;
-  GlName framebuffer_, resolved_, color_, depth_;
-};
 
 float LargestScale(const Mat4& matrix) {
   return std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
@@ -81,15 +46,19 @@ View View::Perspective(Vec3 position, Quat rotation, float fieldOfView, float as
   return {position, rotation, glm::perspective(fieldOfView * kDegToRad, aspect, nearest, farthest) * toView};
 }
 
-void DrawContext::DrawToTexture(Texture& texture, View view, const GameObject& parent, bool parentToo) {
-  Offscreen offscreen(texture);
+Picture DrawContext::TakePicture(const GameObject& subject, const View& view, const Take& take) {
+  Framebuffer samples(take.size, kSamples, GL_RGBA8, take.depth), pixels(take.size, 0, GL_RGBA8, false);
+  const DrawingTo drawing(samples);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+
   DrawContext context;
-  context.upsideDown_ = true;
-  view.viewProjection = glm::scale(Mat4(), {1, -1, 1}) * view.viewProjection;
-  context.SetPixels({{0, 0}, {texture.Width(), texture.Height()}});
+  context.SetPixels({{0, 0}, take.size});
   context.Begin(view);
-  context.DrawTree(parent, parentToo);
-  offscreen.Resolve();
+  context.DrawTree(subject, take.subjectToo);
+  pixels.Resolve();
+  return pixels.Read({{0, 0}, take.size});
 }
 
 void DrawContext::Begin(const View& passView) {
@@ -155,7 +124,7 @@ void DrawContext::DrawMesh(const MeshDraw& draw) {
   UseShader(material.shader, draw);
   painter.ApplyState(material.blend, material.depth, material.depth && material.blend == Blend::Opaque);
   glEnable(GL_CULL_FACE);
-  glFrontFace((handedness < 0) != upsideDown_ ? GL_CCW : GL_CW);
+  glFrontFace(handedness < 0 ? GL_CCW : GL_CW);
   glCullFace(GL_BACK);
   draw.mesh.DrawAll();
   if (outline > 0) {

@@ -12,6 +12,7 @@ class MaterialOverride;
 class Mesh;
 class Renderer;
 class Shader;
+struct Picture;
 
 struct View {
   /// From `position`, looking along the z of `rotation`; `fieldOfView` is vertical, in degrees.
@@ -32,12 +33,18 @@ struct MeshDraw {
   const Texture* texture = nullptr;  // for the shader's `picture`
 };
 
-/// What a renderer draws with: the window's picture, or a texture.
+/// What a renderer draws with: the window's picture, or one that is being taken.
 class DrawContext {
  public:
-  /// Draws the renderers beneath `parent`, active or not itself, over a clear texture with smooth edges. It
-  /// may be called in the middle of other drawing.
-  static void DrawToTexture(Texture& texture, View view, const GameObject& parent, bool parentToo);
+  struct Take {
+    Vec2 size;               // pixels
+    bool subjectToo = true;  // or only what is beneath it
+    bool depth = true;
+  };
+
+  /// Draws an object, which may be a prefab, over a clear ground: smooth edges, premultiplied alpha. It may
+  /// be called in the middle of other drawing.
+  static Picture TakePicture(const GameObject& subject, const View& view, const Take& take);
 
   /// Where the following passes go, in pixels of the bound framebuffer.
   void SetPixels(const Rect& pixels) { pixels_ = pixels; }
@@ -73,7 +80,6 @@ class DrawContext {
   void SetProperties(const Shader& shader, const MeshDraw& draw) const;
 
   Rect pixels_;
-  bool upsideDown_ = false;  // a texture's rows run the other way
   std::vector<Entry> gathered_;
 };
 

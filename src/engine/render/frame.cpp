@@ -9,6 +9,7 @@
 #include "engine/platform/window/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
+#include "engine/render/framebuffer.h"
 #include "engine/render/kept_picture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_sprite.h"
@@ -25,39 +26,21 @@ constexpr Color kBehindAll = Color::Hex(0x1E1650);  // the letterbox bars too
 struct FrameState {
   DrawContext context;
   std::vector<Camera*> cameras;
+  std::optional<Framebuffer> resolved;
 };
 
-/// The window's samples blended into pixels, as showing the frame does. Reading the window itself may give
-/// one sample of each pixel, and so jagged edges.
-class Resolved {
- public:
-  /// Leaves the result bound for reading.
-  void Update() {
-    const Vec2 size = Global<Window>().SurfaceSize();
+/// Blends the window's samples into pixels, as showing the frame would.
+Framebuffer& ResolveWindow() {
+  std::optional<Framebuffer>& resolved = Global<FrameState>().resolved;
+  const Vec2 size = Global<Window>().SurfaceSize();
+  if (!resolved || resolved->Size() != size) {
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    const GLuint framebuffer = framebuffer_.Get(GlName::Kind::Framebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    if (size != size_) Allocate(size, alphaBits > 0 ? GL_RGBA8 : GL_RGB8);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    resolved.emplace(size, 0, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, false);
   }
-
- private:
-  void Allocate(Vec2 size, GLenum format) {
-    const GLuint pixels = pixels_.Get(GlName::Kind::Renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, pixels);
-    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
-    size_ = size;
-  }
-
-  GlName framebuffer_, pixels_;
-  Vec2 size_;
-};
+  resolved->Resolve();
+  return *resolved;
+}
 
 void GatherCameras(const GameObject& parent, std::vector<Camera*>& cameras) {
   for (const auto& child : parent.Children()) {
@@ -85,7 +68,8 @@ void RegisterRenderTypes(TypeRegistry& types) {
 
 void DrawFrame() {
   const Window& window = Global<Window>();
-  auto& [context, cameras] = Global<FrameState>();
+  DrawContext& context = Global<FrameState>().context;
+  std::vector<Camera*>& cameras = Global<FrameState>().cameras;
   const Rect surface{{0, 0}, window.SurfaceSize()}, picture = window.PictureRect();
   cameras.clear();
   GatherCameras(Stage(), cameras);
@@ -106,21 +90,11 @@ Picture Screenshot() {
     Globals::Provide(std::make_shared<Window>(Window::Options{.size = Screen::Size(), .offscreen = true}));
   }
   DrawFrame();
-  FinishDrawing();
-  const Rect area = Global<Window>().PictureRect();
-  Picture picture{int(area.Size().x), int(area.Size().y)};
-  const std::size_t rowBytes = picture.width * 4;
-  std::vector<std::uint8_t> bottomUp(rowBytes * picture.height);
-  glReadPixels(area.min.x, area.min.y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-               bottomUp.data());
-  for (auto rowEnd = bottomUp.end(); rowEnd != bottomUp.begin(); rowEnd -= rowBytes) {
-    picture.pixels.insert(picture.pixels.end(), rowEnd - rowBytes, rowEnd);
-  }
-  return picture;
+  return ResolveWindow().Read(Global<Window>().PictureRect());
 }
 
 void FinishDrawing() {
-  Global<Resolved>().Update();
+  ResolveWindow();
   glFinish();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/type.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/mesh/mesh.h"
+#include "engine/render/picture.h"
 #include "engine/render/texture.h"
 
 namespace rimshot {
@@ -64,12 +65,13 @@ void KeptPicture::Draw(DrawContext& context) {
   auto& [fingerprint, picture] = album.pages[name()];
   const Vec3 center = transform().Position();
   const float visibleHeight = 2 * (center.z - eye.z) * std::tan(fieldOfView * kDegToRad / 2);
-  const Vec2 pixels = glm::min(glm::round(size * Screen::Size().y / visibleHeight), kMostPixels);
+  const Vec2 pixels = glm::clamp(glm::round(size * Screen::Size().y / visibleHeight), 1.f, kMostPixels);
   const std::size_t current = HashOf(FingerprintBeneath(object()), pixels, center, eye);
   if (!picture || fingerprint != current) {
     picture = std::make_unique<Texture>(pixels.x, pixels.y);
     fingerprint = current;
-    DrawContext::DrawToTexture(*picture, ViewThrough(eye, center, size), object(), false);
+    const DrawContext::Take take{.size = pixels, .subjectToo = false, .depth = false};
+    picture->Update(DrawContext::TakePicture(object(), ViewThrough(eye, center, size), take).pixels);
   }
   context.DrawMesh({album.square, *material, glm::scale(transform().Matrix(), Vec3(size, 1)), kWhite, nullptr,
                     picture.get()});

@@ -4,9 +4,9 @@
 
 namespace rimshot {
 
-/// Scenery that never moves. What is beneath it is drawn once, as seen from `eye` through a window in this
-/// object's xy plane; after that the window shows the picture. It is kept by the object's name, across scene
-/// loads, and drawn anew only when something in it, or the screen's size, changes.
+/// Scenery that never moves. What is beneath it is drawn once, by `order` alone, as seen from `eye` through a
+/// window in this object's xy plane; after that the window shows the picture. It is kept by the object's
+/// name, across scene loads, and drawn anew only when something in it, or the screen's size, changes.
 class KeptPicture : public RenderGroup {
  public:
   static void Describe(Type<KeptPicture>& type);

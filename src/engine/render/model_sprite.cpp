@@ -4,6 +4,7 @@
 
 #include "engine/core/type.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/picture.h"
 #include "engine/render/texture.h"
 
 namespace rimshot {
@@ -37,7 +38,7 @@ const Texture& ModelSprite::GetTexture(float density) const {
   const float distance = span / 2 / std::tan(kFieldOfView * kDegToRad / 2);
   const View view = View::Perspective(facing * Vec3(center, -distance), facing, kFieldOfView, 1,
                                       distance - span, distance + span);
-  DrawContext::DrawToTexture(*picture_, view, *model, true);
+  picture_->Update(DrawContext::TakePicture(*model, view, {Vec2(pixels)}).pixels);
   return *picture_;
 }
 

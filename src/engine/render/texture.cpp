@@ -52,6 +52,8 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
     throw std::invalid_argument("A block of pixels does not fit its texture");
   }
   Block block{x, y, width, height};
+  if (mipmaps_ && (!IsWhole(block) || format_ != Format::Rgba))
+    throw std::invalid_argument("Mipmaps need a whole RGBA picture");
   if (IsWhole(block)) {  // a video that nobody draws must not pile up frames
     pending_.clear();
     pendingPixels_.clear();
@@ -61,16 +63,12 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
   pendingPixels_.insert(pendingPixels_.end(), pixels.begin(), pixels.end());
 }
 
-unsigned Texture::Bind() const {
+void Texture::Bind() const {
   const bool isNew = !name_;
-  const unsigned name = name_.Get(GlName::Kind::Texture);
-  glBindTexture(GL_TEXTURE_2D, name);
+  glBindTexture(GL_TEXTURE_2D, name_.Get(GlName::Kind::Texture));
   if (isNew) Create();
   if (!pending_.empty()) UploadPending();
   if (isNew) pendingPixels_.shrink_to_fit();  // most textures never change again
-  if (mipmaps_ && mipmapsStale_) glGenerateMipmap(GL_TEXTURE_2D);
-  mipmapsStale_ = false;
-  return name;
 }
 
 void Texture::Create() const {
@@ -92,8 +90,7 @@ void Texture::UploadPending() const {
                     format_ == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                     pendingPixels_.data() + block.offset);
   }
-  mipmapsStale_ = !(mipmaps_ && format_ == Format::Rgba && pending_.size() == 1 && IsWhole(pending_.front()));
-  if (!mipmapsStale_) UploadMipmaps(std::move(pendingPixels_), width_, height_);
+  if (mipmaps_) UploadMipmaps(std::move(pendingPixels_), width_, height_);
   pending_.clear();
   pendingPixels_.clear();
 }

@@ -20,7 +20,7 @@ class Texture {
     Single  // one byte a pixel, such as a distance field
   };
 
-  /// All pixels start as zero.
+  /// All pixels start as zero. One with mipmaps must be `Rgba`, and be updated whole.
   Texture(int width, int height, Format format = Format::Rgba, bool mipmaps = false);
 
   /// With mipmaps. The picture has straight alpha.
@@ -33,11 +33,8 @@ class Texture {
   void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
   void Update(std::span<const std::uint8_t> pixels) { Update(0, 0, width_, height_, pixels); }
 
-  /// Binds it for drawing, with all changes uploaded. Returns its GL name.
-  unsigned Bind() const;
-
-  /// Rebuilds the mipmaps at the next use, after it has been drawn into.
-  void MarkDrawn() { mipmapsStale_ = true; }
+  /// Binds it for drawing, with all changes uploaded.
+  void Bind() const;
 
  private:
   struct Block {
@@ -56,7 +53,6 @@ class Texture {
   mutable GlName name_;
   mutable std::vector<Block> pending_;
   mutable std::vector<std::uint8_t> pendingPixels_;
-  mutable bool mipmapsStale_ = true;
 };
 
 }  // namespace rimshot
