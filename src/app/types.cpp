@@ -7,6 +7,7 @@
 #include "presentation/court_types.h"
 #include "presentation/screens/screen_types.h"
 #include "presentation/widgets/widget_types.h"
+#include "progression/types.h"
 #include "publisher_sdk/startup/pyx_kit_app.h"
 #include "shell/types.h"
 
@@ -21,6 +22,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterCourtTypes(types);
   RegisterWidgetTypes(types);
   RegisterScreenTypes(types);
+  RegisterProgressionTypes(types);
   RegisterDebugTypes(types);
 }
 

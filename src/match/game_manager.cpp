@@ -19,6 +19,7 @@
 #include "presentation/screens/ui_rate_us_screen.h"
 #include "presentation/screens/ui_tourn_result_screen.h"
 #include "presentation/widgets/ui_button.h"
+#include "progression/skins/customize_node.h"
 #include "publisher_sdk/promotion/pyx_promo_box.h"
 #include "publisher_sdk/pyx_kit.h"
 #include "shell/boot/scene_loader_so.h"
@@ -34,6 +35,7 @@ constexpr char kOldTutorialKey[] = "Tutorial_boolPrefs";  // 1 while the tutoria
 
 constexpr float kMenuDarkness = 0.5f;
 constexpr float kMenuFadeSeconds = 0.3f;
+constexpr float kCustomizeHideDelay = 0.12f;
 constexpr float kAutoStartDelay = 0.2f;
 
 struct CrossPromo {
@@ -74,6 +76,7 @@ void GameManager::Describe(Type<GameManager>& type) {
   type.Field("mainMenuText", &GameManager::mainMenuText, Required);
   type.Field("challengeBtn", &GameManager::challengeBtn, Required);
   type.Field("customizeBtn", &GameManager::customizeBtn, Required);
+  type.Field("customize", &GameManager::customize, Required);
   type.Field("rateUsScreen", &GameManager::rateUsScreen, Required);
   type.Field("winScreen", &GameManager::winScreen, Required);
   type.Field("looseScreen", &GameManager::looseScreen, Required);
@@ -179,6 +182,7 @@ void GameManager::StartByItself() {
 
 void GameManager::TapToStart() {
   ClearMenuAway();
+  SingletonTimer::AddTimer(kCustomizeHideDelay, {*this, [this] { customize->SetActive(false); }});
   if (!noTutorial) gameplay->TutorialLevel();
   gameplay->StartGame();
   mainMenuText->GameStarted();

@@ -8,6 +8,7 @@
 namespace rimshot {
 
 class CanvasGroup;
+class CustomizeNode;
 class GameplayManager;
 class Image;
 class SceneLoaderSO;
@@ -72,6 +73,7 @@ class GameManager : public SingletonMono<GameManager> {
   Ref<TutorialResultScreen> tutorialResultScreen;
   Ref<UIMainMenuText> mainMenuText;
   Ref<UILockedButton> challengeBtn, customizeBtn;
+  Ref<CustomizeNode> customize;
   Ref<UIRateUsScreen> rateUsScreen;
 
   // The results.

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "match/characters/hoop_character.h"
 #include "match/modes/ladder.h"
+#include "progression/skins/game_customization.h"
 
 namespace rimshot {
 namespace {
@@ -21,6 +22,18 @@ constexpr std::pair<MoveMode, unsigned> kBossMoves[] = {
     {MoveMode::DiagonalMinus45, GameplayManager::Diagonal45},
     {MoveMode::Teleport, GameplayManager::Teleport},
 };
+
+constexpr int kFirstLevelWithBotSkins = 8;
+
+/// The page of hoops from which the bot dresses; none in a first round.
+std::optional<int> DrawBotPage(Ladder::Round round) {
+  constexpr int kFirstChallengePage = 4, kWornPages = 6;
+  if (round == Ladder::Round::First) return std::nullopt;
+  if (round == Ladder::Round::QuarterFinal) return 0;
+  if (round == Ladder::Round::Final) return Random::Range(0, kWornPages);
+  const int pair = Random::Value() < 0.33f ? kFirstChallengePage : 0;
+  return Random::Value() < 0.5f ? pair : pair + 1;
+}
 
 }  // namespace
 
@@ -48,7 +61,12 @@ void TournamentManager::BossLevel() {
 }
 
 void TournamentManager::DressBot() {
-  if (!botSkins.empty()) enemy->ChangeMat(*botSkins[Random::Range(0, std::ssize(botSkins))]);
+  const std::optional<int> page = DrawBotPage(Ladder::RoundOf(levelN));
+  if (page && levelN >= kFirstLevelWithBotSkins && noTutorial) {
+    enemy->ChangeSkin(*GameCustomization::Instance()->GetNonPlayerSkin(*page).skinObject);
+  } else if (!botSkins.empty()) {
+    enemy->ChangeMat(*botSkins[Random::Range(0, std::ssize(botSkins))]);
+  }
 }
 
 bool TournamentManager::ScoreVirtual(HoopCharacter& hoop, Basket&) {

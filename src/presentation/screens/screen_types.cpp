@@ -1,6 +1,10 @@
 #include "presentation/screens/screen_types.h"
 
 #include "engine/core/type.h"
+#include "presentation/currency/reward_currency_btn.h"
+#include "presentation/currency/ui_controller.h"
+#include "presentation/currency/ui_currency_adder.h"
+#include "presentation/currency/ui_currency_node.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_main_menu_text.h"
 #include "presentation/screens/ui_menu_icon_changer.h"
@@ -11,6 +15,7 @@
 namespace rimshot {
 
 void RegisterScreenTypes(TypeRegistry& types) {
+  types.Add<UIController, UICurrencyNode, UICurrencyAdder, RewardCurrencyBtn>();
   types.Add<UIMainMenuText, UITournamentLabel, UILockedButton, UIMenuIconChanger, UIPlayerNameField>();
   types.Add<UIRateUsScreen, UIWinScreen, UITournResultScreen>();
 }

@@ -26,6 +26,12 @@ Tween PopIn(GameObject& object, const Pop& pop) {
   return TweenScale(transform, scale, pop.seconds).Eased(pop.ease, 1, pop.period);
 }
 
+Tween Bump(Transform& transform, float seconds) {
+  KillTweens(transform);
+  transform.SetLocalScale(1.2f);
+  return TweenScale(transform, 1, seconds);
+}
+
 Tween ShrinkAway(GameObject& object, float scale, float seconds, Ease ease) {
   return ThenHide(TweenScale(object.transform(), scale, seconds).Eased(ease), object);
 }

@@ -17,6 +17,9 @@ struct Pop {
 /// Shows the object and lets it grow to the scale that it has now.
 Tween PopIn(GameObject& object, const Pop& pop = {});
 
+/// Makes it a fifth larger at once, and lets it sink back to a scale of 1.
+Tween Bump(Transform& transform, float seconds);
+
 /// Scales the object to `scale`, then hides it.
 Tween ShrinkAway(GameObject& object, float scale, float seconds, Ease ease = Ease::OutQuad);
 

@@ -6,8 +6,10 @@
 #include "match/game_manager.h"
 #include "match/gameplay_manager.h"
 #include "match/modes/ladder.h"
+#include "presentation/currency/reward_currency_btn.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_menu_icon_changer.h"
+#include "progression/skins/customize_node.h"
 #include "publisher_sdk/pyx_kit.h"
 
 namespace rimshot {
@@ -45,6 +47,7 @@ void RemoteConfigInitter::InitPyxkit() {
   newTutorial = config.new_tutorial == 1;
   ConfigureMatch(config);
   ConfigureMenu(config);
+  ConfigureShop(config);
   ConfigureBots(config);
 }
 
@@ -61,6 +64,14 @@ void RemoteConfigInitter::ConfigureMatch(const PyxKitGameConfig& config) {
   match.botMaxLvl = config.bot_level_smart;
   match.botMaxDif = config.bot_gap_accuracy;
   match.scoreGap = config.bot_gap_goals;
+}
+
+void RemoteConfigInitter::ConfigureShop(const PyxKitGameConfig& config) {
+  CustomizeNode& customize = *GameManager::Instance()->customize;
+  customize.rewardCurrencyBtn->currencyCount = config.chest_gems;
+  customize.pageRandomCosts = {config.common_cost, config.rare_cost, config.legendary_cost};
+  customize.pageRandomCostsIncrease = {config.common_cost_increase, config.rare_cost_increase,
+                                       config.legendary_cost_increase};
 }
 
 void RemoteConfigInitter::ConfigureBots(const PyxKitGameConfig& config) {

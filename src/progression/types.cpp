@@ -1,0 +1,16 @@
+#include "progression/types.h"
+
+#include "engine/core/type.h"
+#include "progression/skins/customize_node.h"
+#include "progression/skins/customize_widgets.h"
+#include "progression/skins/game_customization.h"
+#include "progression/skins/unlock_random_btn.h"
+
+namespace rimshot {
+
+void RegisterProgressionTypes(TypeRegistry& types) {
+  types.Add<CustomizeSettings, CustomizeNode, GameCustomization, UnlockRandomBtn, NotifyUpdater>();
+  types.Add<CustomizeScrollNode, CustomizeBtn, CustomizeMark, CustomizeLebel>();
+}
+
+}  // namespace rimshot

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace rimshot {
+
+class TypeRegistry;
+
+void RegisterProgressionTypes(TypeRegistry& types);
+
+}  // namespace rimshot
