@@ -21,6 +21,16 @@ if(RIMSHOT_CHECKS)
   add_compile_options(-Werror)
 endif()
 
+if(RIMSHOT_SANITIZE OR RIMSHOT_FUZZ)
+  set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  # Instrumented code draws warnings that the plain build shows to be false.
+  add_compile_options(${sanitizers} -O1 -fno-omit-frame-pointer -Wno-error)
+  add_link_options(${sanitizers})
+endif()
+if(RIMSHOT_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
