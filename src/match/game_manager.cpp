@@ -18,6 +18,8 @@
 #include "presentation/screens/ui_main_menu_text.h"
 #include "presentation/screens/ui_rate_us_screen.h"
 #include "presentation/screens/ui_tourn_result_screen.h"
+#include "presentation/settings/controls_settings.h"
+#include "presentation/settings/ui_settings.h"
 #include "presentation/widgets/ui_button.h"
 #include "progression/skins/customize_node.h"
 #include "publisher_sdk/promotion/pyx_promo_box.h"
@@ -71,6 +73,8 @@ void GameManager::Describe(Type<GameManager>& type) {
   type.Field("logo", &GameManager::logo, Required);
   type.Field("flash", &GameManager::flash, Required);
   type.Field("botDifText", &GameManager::botDifText);
+  type.Field("settings", &GameManager::settings, Required);
+  type.Field("controlsSettings", &GameManager::controlsSettings, Required);
   type.Field("newTutorRoadmap", &GameManager::newTutorRoadmap, Required);
   type.Field("tutorialResultScreen", &GameManager::tutorialResultScreen, Required);
   type.Field("mainMenuText", &GameManager::mainMenuText, Required);
@@ -131,11 +135,16 @@ void GameManager::ApplyTutorialAndControlFlags() {
     startScreen->SetActive(false);
     gemsObj->SetActive(false);
   }
+  if (controlsSuggestion > 0 && levelN >= controlsSuggestion && !controlsSelected) {
+    jumpDirSelected = jumpDirectional.Value();
+    controlsSettings->Appear(ControlsSettings::kCurrent);
+  }
   if (fakeTutor && noTutorial) jumpDirectional = jumpDirSelected.Value();
 }
 
 void GameManager::Start() {
   gameplay = GameplayManager::Instance();
+  UISettings::HapticUpdate();
   UpdateString();
   if (hasReviveGame_) {
     ClearMenuAway();
@@ -164,6 +173,7 @@ void GameManager::EndTryRound() {
   if (noTutorial) {
     fakeTutor = false;
     jumpDirectional = jumpDirSelected.Value();
+    controlsSettings->Appear(fakeControls ? 1 : 0);
   } else {
     fakeTutorNoRepeats = false;
   }

@@ -8,6 +8,7 @@
 namespace rimshot {
 
 class CanvasGroup;
+class ControlsSettings;
 class CustomizeNode;
 class GameplayManager;
 class Image;
@@ -15,6 +16,7 @@ class SceneLoaderSO;
 class Text;
 class TutorialResultScreen;
 class UINewTutor;
+class UISettings;
 class UILockedButton;
 class UIMainMenuText;
 class UIRateUsScreen;
@@ -67,6 +69,8 @@ class GameManager : public SingletonMono<GameManager> {
   Ref<GameObject> gemsObj;
   Ref<Image> logo, flash;
   Ref<Text> botDifText;
+  Ref<UISettings> settings;
+  Ref<ControlsSettings> controlsSettings;
 
   // The tutorial.
   Ref<UINewTutor> newTutorRoadmap;

@@ -11,12 +11,15 @@
 #include "presentation/screens/ui_player_name_field.h"
 #include "presentation/screens/ui_rate_us_screen.h"
 #include "presentation/screens/ui_tourn_result_screen.h"
+#include "presentation/settings/controls_settings.h"
+#include "presentation/settings/ui_settings.h"
 
 namespace rimshot {
 
 void RegisterScreenTypes(TypeRegistry& types) {
   types.Add<UIController, UICurrencyNode, UICurrencyAdder, RewardCurrencyBtn>();
   types.Add<UIMainMenuText, UITournamentLabel, UILockedButton, UIMenuIconChanger, UIPlayerNameField>();
+  types.Add<UISettings, ControlsSettings>();
   types.Add<UIRateUsScreen, UIWinScreen, UITournResultScreen>();
 }
 
