@@ -5,6 +5,7 @@
 #include "presentation/currency/ui_controller.h"
 #include "presentation/currency/ui_currency_adder.h"
 #include "presentation/currency/ui_currency_node.h"
+#include "presentation/currency/ui_currency_node2.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_main_menu_text.h"
 #include "presentation/screens/ui_menu_icon_changer.h"
@@ -18,6 +19,7 @@ namespace rimshot {
 
 void RegisterScreenTypes(TypeRegistry& types) {
   types.Add<UIController, UICurrencyNode, UICurrencyAdder, RewardCurrencyBtn>();
+  types.Add<UICurrencyNode2, UICurrencyAdder2>();
   types.Add<UIMainMenuText, UITournamentLabel, UILockedButton, UIMenuIconChanger, UIPlayerNameField>();
   types.Add<UISettings, ControlsSettings>();
   types.Add<UIRateUsScreen, UIWinScreen, UITournResultScreen>();

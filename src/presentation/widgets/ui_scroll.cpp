@@ -19,11 +19,17 @@ struct ScrollEvents {
 
 void UIScrollDots::Describe(Type<UIScrollDots>& type) {
   type.Field("dots", &UIScrollDots::dots, Required);
+  type.Field("spacing", &UIScrollDots::spacing);
   type.Field("activeColor", &UIScrollDots::activeColor);
   type.Field("unactiveColor", &UIScrollDots::unactiveColor);
 }
 
-void UIScrollDots::SetupDots(int count) { ShowFirst(dots, count); }
+void UIScrollDots::SetupDots(int count) {
+  ShowFirst(dots, count);
+  for (int dot = 0; spacing > 0 && dot < std::ssize(dots); ++dot) {
+    dots[dot]->rect().SetAnchoredPosition({(dot - (count - 1) / 2.f) * spacing, 0});
+  }
+}
 
 void UIScrollDots::Light(int dot, float seconds) {
   for (const auto& [index, color] :

@@ -20,6 +20,7 @@ class UIScrollDots : public Component {
   void SetActiveDotInstant(int activeDot) { Light(activeDot, 0); }
 
   std::vector<Ref<Image>> dots;
+  float spacing = 0;  // above 0, the dots that show are centred in a row, this far apart
   Color activeColor = kWhite, unactiveColor = kWhite;
 
  private:

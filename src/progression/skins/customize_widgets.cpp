@@ -2,6 +2,7 @@
 
 #include "engine/core/type.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
@@ -32,6 +33,7 @@ void CustomizeBtn::Describe(Type<CustomizeBtn>& type) {
   type.Field("btn", &CustomizeBtn::btn, Required);
   type.Field("bgImg", &CustomizeBtn::bgImg, Required);
   type.Field("iconImg", &CustomizeBtn::iconImg, Required);
+  type.Field("mystery", &CustomizeBtn::mystery, Required);
   type.Field("tick", &CustomizeBtn::tick, Required);
 }
 
@@ -39,6 +41,7 @@ void CustomizeBtn::SetupBtn(Sprite* bgSpr, Sprite* iconSpr, bool active, Color s
   btn->interactable = active;
   bgImg->sprite = isEvent ? iconSpr : bgSpr;
   iconImg->SetEnabled(!isEvent);
+  mystery->SetActive(isEvent);
   iconImg->sprite = iconSpr;
   iconImg->silhouette = !active;
   iconImg->color = active ? kWhite : silhouette;
@@ -46,6 +49,8 @@ void CustomizeBtn::SetupBtn(Sprite* bgSpr, Sprite* iconSpr, bool active, Color s
 
 void CustomizeScrollNode::Describe(Type<CustomizeScrollNode>& type) {
   type.Field("card", &CustomizeScrollNode::card, Required);
+  type.Field("window", &CustomizeScrollNode::window, Required);
+  type.Field("group", &CustomizeScrollNode::group, Required);
   type.Action("BtnPressed", &CustomizeScrollNode::BtnPressed);
 }
 
@@ -58,6 +63,7 @@ void CustomizeScrollNode::ShowCards(int count, Vec2 pageSize) {
     btns.emplace_back(&made);
   }
   ShowFirst(btns, count);
+  iconsShown_ = 0;
 
   const Vec2 pitch = (pageSize - 2.f * kPageMargin) / Vec2(kColumns, kRows);
   const Vec2 cardSize = pitch - kCardGap;
@@ -66,8 +72,18 @@ void CustomizeScrollNode::ShowCards(int count, Vec2 pageSize) {
     const Vec2 cell(i % kColumns - (kColumns - 1) / 2.f, (rows - 1) / 2.f - i / kColumns);
     btns[i]->rect().SetAnchoredPosition(cell * pitch);
     btns[i]->rect().SetSizeDelta(cardSize);
+    btns[i]->iconImg->SetActive(false);
     btns[i]->iconImg->transform().SetLocalScale(std::min(cardSize.x - kCardGap, cardSize.y) / kIconSize);
   }
+}
+
+// An icon is rendered from its model when it is first drawn. So only a page in view is drawn at all, and it
+// deals its icons out one a frame.
+void CustomizeScrollNode::LateUpdate() {
+  const float offset = window->InverseTransformPoint(transform().Position()).x;
+  const bool inView = std::abs(offset) < window->Size().x - kPageMargin.x;
+  group->alpha = inView ? 1 : 0;
+  if (inView && iconsShown_ < std::ssize(btns)) btns[iconsShown_++]->iconImg->SetActive(true);
 }
 
 void CustomizeScrollNode::SetupNodeBtn(int i, Sprite* bgSpr, Sprite* iconSpr, bool active, Color silhouette,

@@ -11,6 +11,7 @@
 // The small parts of the customise screen.
 namespace rimshot {
 
+class CanvasGroup;
 class CustomizeNode;
 class Image;
 class Sprite;
@@ -28,6 +29,7 @@ class CustomizeBtn : public Component {
 
   Ref<UIButton> btn;
   Ref<Image> bgImg, iconImg;
+  Ref<GameObject> mystery;  // in the place of a gift that no event gives yet
   Ref<GameObject> tick;  // on the skin that is worn
 };
 
@@ -47,6 +49,13 @@ class CustomizeScrollNode : public Behaviour {
 
   Ref<CustomizeBtn> card;  // the template
   std::vector<Ref<CustomizeBtn>> btns;
+  Ref<RectTransform> window;  // through which the pages are seen
+  Ref<CanvasGroup> group;
+
+ private:
+  void LateUpdate() override;
+
+  int iconsShown_ = 0;
 };
 
 /// A set of tabs, one for each mark.
