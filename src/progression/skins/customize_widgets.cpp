@@ -16,7 +16,8 @@
 namespace rimshot {
 namespace {
 
-constexpr int kColumns = 3, kRows = 3;
+constexpr int kColumns = 3;
+constexpr float kTallestCard = 1.25f;  // as a multiple of its width
 constexpr Vec2 kPageMargin{24, 12};  // room for the tick, and for a card that pops
 constexpr float kCardGap = 22;
 constexpr float kIconSize = 200;
@@ -63,11 +64,12 @@ void CustomizeScrollNode::ShowCards(int count, Vec2 pageSize) {
     btns.emplace_back(&made);
   }
   ShowFirst(btns, count);
-  iconsShown_ = 0;
+  framesInView_ = 0;
 
-  const Vec2 pitch = (pageSize - 2.f * kPageMargin) / Vec2(kColumns, kRows);
-  const Vec2 cardSize = pitch - kCardGap;
   const int rows = (count + kColumns - 1) / kColumns;
+  Vec2 pitch = (pageSize - 2.f * kPageMargin) / Vec2(kColumns, rows);
+  pitch.y = std::min(pitch.y, pitch.x * kTallestCard);
+  const Vec2 cardSize = pitch - kCardGap;
   for (int i = 0; i < count; ++i) {
     const Vec2 cell(i % kColumns - (kColumns - 1) / 2.f, (rows - 1) / 2.f - i / kColumns);
     btns[i]->rect().SetAnchoredPosition(cell * pitch);
@@ -78,12 +80,14 @@ void CustomizeScrollNode::ShowCards(int count, Vec2 pageSize) {
 }
 
 // An icon is rendered from its model when it is first drawn. So only a page in view is drawn at all, and it
-// deals its icons out one a frame.
+// deals its icons out one a frame, after a first frame for the cards themselves.
 void CustomizeScrollNode::LateUpdate() {
   const float offset = window->InverseTransformPoint(transform().Position()).x;
   const bool inView = std::abs(offset) < window->Size().x - kPageMargin.x;
   group->alpha = inView ? 1 : 0;
-  if (inView && iconsShown_ < std::ssize(btns)) btns[iconsShown_++]->iconImg->SetActive(true);
+  if (!inView || framesInView_ > std::ssize(btns)) return;
+  if (framesInView_ > 0) btns[framesInView_ - 1]->iconImg->SetActive(true);
+  ++framesInView_;
 }
 
 void CustomizeScrollNode::SetupNodeBtn(int i, Sprite* bgSpr, Sprite* iconSpr, bool active, Color silhouette,

@@ -55,7 +55,7 @@ class CustomizeScrollNode : public Behaviour {
  private:
   void LateUpdate() override;
 
-  int iconsShown_ = 0;
+  int framesInView_ = 0;  // since the cards were laid out
 };
 
 /// A set of tabs, one for each mark.
