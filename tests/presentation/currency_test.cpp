@@ -32,8 +32,12 @@ TEST(GemBalance, NeitherOverflowsNorGoesBelowZero) {
   struct Case {
     int stored, credit, spend, left;
   };
-  for (const Case& c : {Case{450, 0, 300, 150}, {10, kMost, 0, kMost}, {10, -50, 0, 10}, {10, 0, 50, 0},
-                        {10, 0, kLeast, 10}, {-70, 5, 0, 5}}) {
+  for (const Case& c : {Case{450, 0, 300, 150},
+                        {10, kMost, 0, kMost},
+                        {10, -50, 0, 10},
+                        {10, 0, 50, 0},
+                        {10, 0, kLeast, 10},
+                        {-70, 5, 0, 5}}) {
     Bank game(c.stored);
     game.node.Add2(c.credit);
     game.node.Spend(c.spend);

@@ -19,7 +19,8 @@
 namespace rimshot {
 namespace {
 
-constexpr const char* kNoPopups = "pref rateShowed_boolPrefs 1\nconfig game_settings.mission_popup_level 999\n";
+constexpr const char* kNoPopups =
+    "pref rateShowed_boolPrefs 1\nconfig game_settings.mission_popup_level 999\n";
 
 const Mesh* MeshOf(const GameObject& model) { return model.GetInChildren<MeshRenderer>()->mesh; }
 
@@ -182,7 +183,9 @@ TEST(CustomizeScreen, QuickTabChangesLeaveOnePreviewAndAPageThatExists) {
   Wardrobe game("pref skin_0_40 1\npref currentSkin_0 40\npref currentSkin_1 20");
   game.Open();
   EXPECT_EQ(game.node().scroll->currentPage, 6);
-  game.Run("press CustomizeNode.MarkPressed 1\npress CustomizeNode.MarkPressed 0\npress CustomizeNode.MarkPressed 1");
+  game.Run(
+      "press CustomizeNode.MarkPressed 1\npress CustomizeNode.MarkPressed 0\npress CustomizeNode.MarkPressed "
+      "1");
   game.Wait(2);
   EXPECT_EQ(game.node().scroll->currentPage, 0);
   EXPECT_FALSE(game.skins().hoopSkin->ActiveSelf());

@@ -33,7 +33,8 @@ void UICurrencyNode2::Describe(Type<UICurrencyNode2>& type) {
 }
 
 void UICurrencyNode2::OnEnable() {
-  const bool shown = appear == AppearTiming::Always || (appear == AppearTiming::WhenNonZero && GetCurrency() > 0);
+  const bool shown =
+      appear == AppearTiming::Always || (appear == AppearTiming::WhenNonZero && GetCurrency() > 0);
   (shown ? Show() : Hide()).Complete();
   Display(GetCurrency());
 }

@@ -24,7 +24,8 @@ namespace {
 
 constexpr float kSheetHeight = 0.65f;  // of the screen's
 constexpr float kFadeInSeconds = 0.4f, kFadeOutSeconds = 0.3f;
-constexpr float kTrimmingsDelay = 0.2f;  // so that their pictures do not load in the same frame as the sheet's
+constexpr float kTrimmingsDelay =
+    0.2f;                          // so that their pictures do not load in the same frame as the sheet's
 constexpr float kMoreGemsX = 298;  // beside the buy button; without that it is centred
 constexpr int kCardsOnPage = 9;
 constexpr float kRouletteSlowing = 0.0035f;  // seconds more for each step and each locked skin
@@ -158,7 +159,8 @@ void CustomizeNode::CheckUnlockBtn() {
   rewardCurrencyBtn->SetActive(forSale);
   chestRoomText->SetActive(!forSale);
   RectTransform& moreGems = rewardCurrencyBtn->rect();
-  moreGems.SetAnchoredPosition({unlockRandomBtn->object().ActiveSelf() ? kMoreGemsX : 0, moreGems.AnchoredPosition().y});
+  moreGems.SetAnchoredPosition(
+      {unlockRandomBtn->object().ActiveSelf() ? kMoreGemsX : 0, moreGems.AnchoredPosition().y});
   if (forSale) {
     unlockRandomBtn->unlockCost = Price(currentMark, currentPage);
     unlockRandomBtn->UpdateBtn();

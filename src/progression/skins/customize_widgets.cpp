@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr float kTallestCard = 1.25f;  // as a multiple of its width
-constexpr Vec2 kPageMargin{24, 12};  // room for the tick, and for a card that pops
+constexpr Vec2 kPageMargin{24, 12};    // room for the tick, and for a card that pops
 constexpr float kCardGap = 22;
 constexpr float kIconSize = 200;
 

@@ -30,7 +30,7 @@ class CustomizeBtn : public Component {
   Ref<UIButton> btn;
   Ref<Image> bgImg, iconImg;
   Ref<GameObject> mystery;  // in the place of a gift that no event gives yet
-  Ref<GameObject> tick;  // on the skin that is worn
+  Ref<GameObject> tick;     // on the skin that is worn
 };
 
 /// One page of cards. They are made when they are first needed, which most loads never come to.
