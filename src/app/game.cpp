@@ -9,6 +9,7 @@
 #include "partners/partners.h"
 #include "publisher_sdk/config/publisher_settings.h"
 #include "publisher_sdk/startup/pyx_kit_app.h"
+#include "shell/boot/scene_loader_so.h"
 
 namespace rimshot {
 
@@ -24,6 +25,7 @@ void Game::Launch() {
   if (!options_.publisher.empty()) Global<PublisherSettings>().SetAllHosts(options_.publisher);
   ProvidePartners();
   PyxKitApp::init();
+  if (options_.debug) GetAsset<SceneLoaderSO>("scene_loader").debugScene = {"debug"};
   Scenes::Load(std::string(kBootScene));
   Scenes::LoadNow();
 }

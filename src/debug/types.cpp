@@ -2,13 +2,15 @@
 
 #include "debug/drawing/ddraw.h"
 #include "debug/markers.h"
+#include "debug/menu/debug_menu.h"
+#include "debug/menu/three_fingers_enabler.h"
 #include "debug/validation/scene_validator.h"
 #include "engine/core/type.h"
 
 namespace rimshot {
 
 void RegisterDebugTypes(TypeRegistry& types) {
-  types.Add<DDraw, SceneValidator>();
+  types.Add<DDraw, DebugMenu, ThreeFingersEnabler, SceneValidator>();
   types.Add<AutoDebugMenu, PhotoCamera, SliceHandler, TemplateConnectionRecovery>();
 }
 

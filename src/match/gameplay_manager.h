@@ -156,9 +156,10 @@ class GameplayManager : public SingletonMono<GameplayManager> {
   int schemeN = -1;
   Vec3 textScale0;
   bool started = false, paused = false, ended = false, won = false;
-  bool screenShown = false;  // handed over to the results
-  float startedTime = 0;     // level time from which the clock counts
-  float endTimer = 0;        // real seconds since the end
+  bool screenShown = false;                    // handed over to the results
+  float startedTime = 0;                       // level time from which the clock counts
+  float endTimer = 0;                          // real seconds since the end
+  std::vector<std::function<void()>> onStart;  // run once, when the round starts
 
  protected:
   virtual void PreAwake() {}
@@ -184,7 +185,6 @@ class GameplayManager : public SingletonMono<GameplayManager> {
   void RecordBasketHomes();
   void StartPrewin();
 
-  std::vector<std::function<void()>> onStart;  // run once, when the round starts
   Ref<GameObject> scoresDotsMy, scoresDotsHis;
   Ref<GameManager> _manager;
   Ref<LocalizeManager> localizeManager;

@@ -8,10 +8,12 @@
 #include "shell/localization/localize_manager.h"
 #include "shell/persistence/singleton_playerprefs.h"
 #include "shell/publisher/remote_config_initter.h"
+#include "shell/variants/level_variant.h"
 
 namespace rimshot {
 
 void RegisterShellTypes(TypeRegistry& types) {
+  types.Add<LevelVariant, LevelVariantSwitcher>();
   types.Add<LocalizeManager, SingletonPlayerprefs, SingletonHaptic, HapticEvent>();
   types.Add<GameStart, SceneLoaderSO, VersionChecker, RemoteConfigInitter>();
 }

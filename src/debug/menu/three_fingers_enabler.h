@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "framework/singletons/singleton_mono.h"
+#include "framework/variables/reference.h"
+
+namespace rimshot {
+
+/// Shows and hides the debug panel, which is its object's first child.
+class ThreeFingersEnabler : public SingletonMono<ThreeFingersEnabler> {
+ public:
+  static void Describe(Type<ThreeFingersEnabler>& type);
+  static bool& menuEnabled();
+
+  /// The panel opens only once a round has started.
+  void GoChange();
+
+  bool pauseInMenu = false;
+  bool saveStartEnd = false;  // read the stored variables on opening, and save them on closing
+  BooleanReference menuOpenedStart;
+  Signal<> onActivate, onDeactivate;
+
+ private:
+  void Start() override;
+
+  bool active = false;
+  float t0 = 1;  // the time scale to go back to
+};
+
+}  // namespace rimshot
