@@ -115,8 +115,12 @@ Number ParseNumber(const Node& node, std::string_view wanted) {
 Node Node::Parse(const std::string& yaml, const std::string& fileName) {
   std::istringstream stream(yaml);
   TreeBuilder builder(fileName);
+  YAML::Parser parser(stream);
   try {
-    YAML::Parser(stream).HandleNextDocument(builder);
+    parser.HandleNextDocument(builder);
+    // The parser stops where the first document ends, and would leave what follows unread.
+    TreeBuilder rest(fileName);
+    if (parser.HandleNextDocument(rest)) rest.root.Fail("more follows the end of the file's data");
   } catch (const YAML::Exception& error) {
     throw DataError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
   }

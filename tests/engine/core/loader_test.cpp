@@ -135,6 +135,8 @@ TEST_F(LoaderTest, EveryFaultNamesFileAndLine) {
       {"prefab: endless", "endless.yaml:1: a prefab contains itself"},
       {"overrides: {Nobody: {}}", ".yaml:3: there is no 'Nobody'"},
       {"Card: ]", ".yaml:3: "},
+      {"\ntail: [", ".yaml:4: "},
+      {"\ntail: 1", ".yaml:4: more follows"},
   };
   for (const auto& [line, complaint] : cases) {
     EXPECT_THAT([&] { engine.LoadScene(std::string("- name: first\n- name: second\n  ") + line); },
