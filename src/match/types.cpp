@@ -9,6 +9,8 @@
 #include "match/characters/hoop_player_controls.h"
 #include "match/game_manager.h"
 #include "match/game_timer.h"
+#include "match/modes/challenge_managers.h"
+#include "match/modes/gems_manager.h"
 #include "match/modes/tournament_manager.h"
 #include "match/opponents/name_flag_picker.h"
 #include "match/skin_models.h"
@@ -23,6 +25,8 @@ void RegisterMatchTypes(TypeRegistry& types) {
   types.Add<HooperBotControls, HooperBotControlsAdaptive, BotDifficultyController>();
   types.Add<TutorialManager, UINewTutor, TutorialResultScreen>();
   types.Add<Symbols, NameFlagPicker>();
+  types.Add<ScoreLabelMode, GemsManager, ChallengeManager1, ChallengeManager2, ChallengeManager3>();
+  types.Add<ChallengeManager4, ChallengeManager4_, ChallengeManager5>();
 }
 
 }  // namespace rimshot
