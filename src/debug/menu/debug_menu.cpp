@@ -127,7 +127,7 @@ void DebugMenu::OnStart() {
   SingletonTimer::AddTimer(0, {*this, [this] { ShowPerson(nickN, flagN); }});
   if (endless) MakeEndless();
   if (backDisabled && _levelVariantSwitcher) HideBackgrounds();
-  if (numbersDisabled) ShowScores();
+  if (numbersDisabled) ShowScores(false);
   if (alwaysWin) SingletonTimer::AddTimer(kAutoWinDelay, {*this, [this] { Win(); }});
 }
 
@@ -223,12 +223,15 @@ void DebugMenu::StepScheme(int by) {
 }
 
 void DebugMenu::StepNick(int by) {
+  if (!NameFlagPicker::Instance()) return;
   Step(nickN, by, NameFlagPicker::names().size());
   ShowPerson(nickN, kNotForced);
 }
 
 void DebugMenu::StepFlag(int by) {
-  if (const Ref<NameFlagPicker> picker = NameFlagPicker::Instance()) Step(flagN, by, picker->flags.size());
+  const Ref<NameFlagPicker> picker = NameFlagPicker::Instance();
+  if (!picker) return;
+  Step(flagN, by, picker->flags.size());
   ShowPerson(kNotForced, flagN);
 }
 
@@ -265,11 +268,12 @@ void DebugMenu::HideBackgrounds() const {
 
 void DebugMenu::SetScoreDisable() {
   Toggle(numbersDisabled);
-  ShowScores();
+  ShowScores(true);
 }
 
-void DebugMenu::ShowScores() const {
-  for (TextMesh* text : {_gameplay->textMy, _gameplay->textHis, _gameplay->delimiter}) {
+void DebugMenu::ShowScores(bool withDelimiter) const {
+  for (TextMesh* text :
+       {_gameplay->textMy, _gameplay->textHis, withDelimiter ? _gameplay->delimiter : nullptr}) {
     if (text) text->SetActive(numbersDisabled);
   }
   _gameplay->scoresDotsMyParent->SetActive(numbersDisabled);

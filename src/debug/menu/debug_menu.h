@@ -72,7 +72,8 @@ class DebugMenu : public Behaviour {
   void ShowPerson(int nick, int flag) const;
   void MakeEndless() const;
   void HideBackgrounds() const;
-  void ShowScores() const;
+  /// The score objects show while `numbersDisabled` is set, which is how the switch has always worked.
+  void ShowScores(bool withDelimiter) const;
 
   Ref<GameplayManager> _gameplay;
   Ref<LevelVariantSwitcher> _levelVariantSwitcher;  // not every court has one

@@ -1,0 +1,156 @@
+#include "debug/menu/debug_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "debug/menu/three_fingers_enabler.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/text/text_mesh.h"
+#include "engine/ui/text.h"
+#include "framework/variables/variable.h"
+#include "match/characters/hoop_character.h"
+#include "match/game_manager.h"
+#include "match/gameplay_manager.h"
+#include "match/opponents/name_flag_picker.h"
+#include "match/opponents/symbols.h"
+#include "playtest/playtest.h"
+#include "playtest/round_steps.h"
+#include "progression/skins/game_customization.h"
+
+namespace rimshot {
+namespace {
+
+/// The real game with its debug scene, at the menu of a round.
+class DebugRound : public testing::Test {
+ protected:
+  DebugRound() : game({.debug = true}) {
+    game.Run(
+        "pref noTutorial_boolPrefs 1\npref rateShowed_boolPrefs 1\npref previous_version 1.6.1\n"
+        "config game_settings.mission_popup_level 99");
+  }
+
+  void Launch(int level, const std::string& script = "") {
+    game.Run("pref levelN_intPrefs " + std::to_string(level) + "\n" + script);
+    game.Launch();
+  }
+  void Begin() {
+    GameManager::Instance()->TapToStart();
+    AwaitGoSignal(game);
+  }
+
+  static DebugMenu& menu() { return *FindFirst<DebugMenu>(); }
+  static GameplayManager& match() { return *GameplayManager::Instance(); }
+  static int Int(const char* variable) { return GetAsset<IntegerVariable>(variable).Value(); }
+  static bool Bool(const char* variable) { return GetAsset<BooleanVariable>(variable).Value(); }
+
+  Playtest game;
+};
+
+TEST_F(DebugRound, BossesOnlySkipsOnceToTheNextTournament) {
+  for (auto [level, skipped] : {std::pair{5, 8}, {8, 8}, {11, 12}}) {
+    game.BeforeLaunch([] { GetAsset<BooleanVariable>("alwaysBossLevel").SetValue(true); });
+    Launch(level);
+    game.Wait(1);
+    EXPECT_EQ(match().levelN, skipped) << "level " << level;
+    EXPECT_EQ(Prefs::GetInt("levelN_intPrefs"), skipped) << "level " << level;
+  }
+}
+
+TEST_F(DebugRound, ColourSchemesAreFixedByTheLevelNumberAndStepRound) {
+  Launch(9);  // scheme 3 by the level number, where the match itself takes 2 by the tournament
+  const int schemes = static_cast<int>(match().levelSchemes.size());
+  ASSERT_EQ(schemes, 6);
+  menu().FixColorScheme();
+  EXPECT_TRUE(Bool("schemeFixed"));
+  EXPECT_EQ(Int("schemeChosen"), 9 % schemes);
+  EXPECT_EQ(menu().fixSchemeText->text, "Fixed");
+
+  for (auto [by, chosen] : {std::pair{-1, 2}, {-1, 1}, {-1, 0}, {-1, 5}, {1, 0}, {1, 1}}) {
+    by < 0 ? menu().PrevColorScheme() : menu().NextColorScheme();
+    EXPECT_EQ(Int("schemeChosen"), chosen);
+  }
+  menu().FixColorScheme();
+  EXPECT_FALSE(Bool("schemeFixed"));
+  EXPECT_EQ(menu().fixSchemeText->text, "Unfixed");
+
+  // The choice outlives the court, and keeps the court's own scheme from being applied.
+  menu().NextColorScheme();
+  menu().Restart();
+  game.Wait(0.1f);
+  EXPECT_TRUE(match().schemeExternal);
+}
+
+TEST_F(DebugRound, ASchemeIsNotChosenWhileALevelVariantShows) {
+  Launch(1, "pref Level_Variant 0");
+  EXPECT_TRUE(match().schemeExternal);
+  menu().NextColorScheme();
+  menu().FixColorScheme();
+  EXPECT_FALSE(Bool("schemeFixed"));
+  EXPECT_EQ(Int("schemeChosen"), 0);
+}
+
+TEST_F(DebugRound, TheEventAndTheBotsSkinGoRound) {
+  Launch(1);
+  for (auto [stored, label] : {std::pair{1, "Christmas"}, {2, "China"}, {0, "No event"}}) {
+    menu().SetEvent();
+    EXPECT_EQ(Prefs::GetInt("EVENT_DBG"), stored);
+    EXPECT_EQ(menu().eventText->text, label);
+  }
+
+  const int last = GameCustomization::Instance()->GetMaxHoops() - 1;
+  menu().NextSkin();  // steps down, from "not forced"
+  EXPECT_EQ(Int("skinN"), last);
+  menu().PrevSkin();
+  EXPECT_EQ(Int("skinN"), 0);
+  menu().NextSkin();
+  EXPECT_EQ(Int("skinN"), last);
+}
+
+TEST_F(DebugRound, ThePanelOpensOnlyInARoundAndHoldsIt) {
+  Launch(1);
+  ThreeFingersEnabler& toggle = *ThreeFingersEnabler::Instance();
+  GameObject& panel = *toggle.object().Children().at(0);
+  toggle.GoChange();
+  EXPECT_FALSE(panel.ActiveSelf());
+
+  Begin();
+  toggle.GoChange();
+  EXPECT_TRUE(panel.ActiveSelf());
+  EXPECT_EQ(menu().wallsText->text, "Walls on");
+  EXPECT_TRUE(match().paused);
+  toggle.GoChange();
+  EXPECT_FALSE(panel.ActiveSelf());
+  EXPECT_FALSE(match().paused);
+}
+
+TEST_F(DebugRound, AForcedFlagBeforeAnyOpponentKeepsThePlatesAsTheyAre) {
+  Launch(1);
+  const NameFlagPicker& picker = *NameFlagPicker::Instance();
+  const TextMesh& nickname = *match().enemy->symbols->nickname;
+  const std::string shown = nickname.text;
+  ASSERT_EQ(picker.lastNameID, -1);
+  menu().NextFlag();
+  menu().PrevNick();
+  EXPECT_EQ(nickname.text, shown);
+  EXPECT_EQ(Int("flagN"), 0);
+
+  // Forced, both hold from the start of the round.
+  const int nick = Int("nickN");
+  Begin();
+  EXPECT_EQ(nickname.text, NameFlagPicker::names()[nick]);
+  EXPECT_EQ(picker.lastIconID, 0);
+}
+
+TEST_F(DebugRound, AutowinAndEndlessRounds) {
+  Launch(1);
+  menu().SetAlwaysWin();
+  EXPECT_EQ(menu().alwaysWinText->text, "Autowin");
+  menu().Endless();
+  Begin();
+  EXPECT_EQ(match().maxBalls, 1'000'000);
+  EXPECT_EQ(match().gameTime, 1e6f);
+  game.Wait(2.1f);
+  EXPECT_TRUE(match().ended && match().won);
+}
+
+}  // namespace
+}  // namespace rimshot
