@@ -2,11 +2,16 @@
 
 #include "allocations.h"
 #include "drawing.h"
+#include "engine/platform/input.h"
+#include "engine/ui/inspection.h"
 #include "match/game_manager.h"
 #include "match/gameplay_manager.h"
+#include "match/modes/ladder.h"
 #include "playtest/playtest.h"
 #include "playtest/practised_player.h"
 #include "playtest/round_steps.h"
+#include "presentation/screens/ui_tourn_result_screen.h"
+#include "presentation/widgets/ui_button.h"
 
 namespace rimshot {
 namespace {
@@ -64,6 +69,37 @@ void MatchFrameDrawn(benchmark::State& state) {
   MeasureDrawing(state, [&] { race.Frame(); });
 }
 BENCHMARK(MatchFrameDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
+
+/// From the finger leaving the win screen's last button until the next round's menu stands, reload included.
+/// The frames between are counted too; the clock does not stop for them.
+void FromTheLastPressToTheNextMenu(benchmark::State& state) {
+  Playtest test;
+  test.Run("pref noTutorial_boolPrefs 1\npref rateShowed_boolPrefs 1\npref previous_version 1.6.1\nlaunch");
+  double frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    test.Run("press GameManager.TapToStart\nwin");
+    const Ref<GameManager> round = GameManager::Instance();
+    // After a final, the way on is the chest room's button.
+    const UITournResultScreen& screen = *round->winScreen;
+    test.WaitUntil([&] { return screen.object().ActiveInHierarchy(); }, "no win screen");
+    UIButton& next =
+        Ladder::RoundOf(round->levelN) == Ladder::Round::First ? *screen.chestRoomBtn : *screen.nextBtn;
+    test.WaitUntil([&] { return next.IsInteractable() && ReachablePoint(next); }, "no way on");
+    const Vec2 point = *ReachablePoint(next);
+    Input::PushTouch(0, TouchPhase::Began, point);
+    test.Frame();
+    Input::PushTouch(0, TouchPhase::Ended, point);
+    state.ResumeTiming();
+
+    do {
+      test.Frame();
+      ++frames;
+    } while (round || !GameManager::Instance() || !GameManager::Instance()->startScreen->ActiveInHierarchy());
+  }
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(FromTheLastPressToTheNextMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 }  // namespace rimshot
