@@ -138,6 +138,7 @@ void GameManager::ApplyTutorialAndControlFlags() {
   if (controlsSuggestion > 0 && levelN >= controlsSuggestion && !controlsSelected) {
     jumpDirSelected = jumpDirectional.Value();
     controlsSettings->Appear(ControlsSettings::kCurrent);
+    Save();
   }
   if (fakeTutor && noTutorial) jumpDirectional = jumpDirSelected.Value();
 }

@@ -18,9 +18,8 @@ class RemoteConfigInitter : public Behaviour {
   static void Describe(Type<RemoteConfigInitter>& type);
 
   /// The goals that win a round at that level. `tournaments` lists the first tournament of each target,
-  /// counted from
-  /// 1. It is read up to the first entry that is no number; a target that it does not reach is the nearest
-  /// there is.
+  /// counted from 1. It is read up to the first entry that is no number; a target that it does not reach is
+  /// the nearest there is.
   static int BallTarget(std::string_view tournaments, int level);
 
   void InitPyxkit();
