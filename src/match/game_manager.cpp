@@ -21,6 +21,7 @@
 #include "presentation/settings/controls_settings.h"
 #include "presentation/settings/ui_settings.h"
 #include "presentation/widgets/ui_button.h"
+#include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
 #include "publisher_sdk/promotion/pyx_promo_box.h"
 #include "publisher_sdk/pyx_kit.h"
@@ -225,6 +226,7 @@ GameManager::ResultStep GameManager::ShowOutcome() {
 }
 
 void GameManager::FinishTutorial() {
+  MissionsMatch::Report(MissionType::M6, true);
   noTutorial = true;
   winScreen->IncreaseGemsLevel();
   GameplayManager::IncreaseTutorPhase();

@@ -32,6 +32,7 @@
 #include "presentation/camera/shake_transform.h"
 #include "presentation/effects/decorations.h"
 #include "presentation/schemes/color_scheme.h"
+#include "progression/missions/missions_match.h"
 #include "shell/haptics.h"
 #include "shell/localization/localize_manager.h"
 #include "shell/publisher/kit_wrapper.h"
@@ -58,6 +59,7 @@ constexpr float kTextPop = 1.2f;
 constexpr float kSlowMotion = 0.2f;
 constexpr float kEndDarkness = 0.65f;
 constexpr float kJudgeTurnSpeed = 150;  // degrees per second
+constexpr int kRoundSeconds = 60;       // what the quick-win mission counts from
 
 void Shift(GameObject& object, Vec3 offset) {
   object.transform().SetPosition(object.transform().Position() + offset);
@@ -495,6 +497,7 @@ void GameplayManager::SetScoreDots(bool my, int n) {
 void GameplayManager::EndGame(bool playerWon) {
   if (std::exchange(decided_, true)) return;
   ended = true;
+  ReportToMissions(playerWon);
   if (playerWon) Ref(FindFirst<CameraController>())->SetCamFinish();
   SingletonHaptic::ForceHaptic(playerWon ? HapticFeedback::Success : HapticFeedback::Failure);
   Time::SetScale(kSlowMotion);
@@ -507,6 +510,17 @@ void GameplayManager::EndGame(bool playerWon) {
     TweenAnchoredPosition(directional->rect(), Lowered(directional->rect()), kHintSlideSeconds);
     SingletonTimer::AddTimer(0.4f, {*this, [this] { directional->SetActive(false); }});
   }
+}
+
+void GameplayManager::ReportToMissions(bool playerWon) const {
+  const Ref<MissionsMatch> missions = MissionsMatch::Instance();
+  if (!missions) return;
+  if (_manager->gemsLevel) missions->Match(MissionType::M1, {scoreMy.Value()});
+  if (!playerWon || !noTutorial || _manager->gemsLevel || _manager->activeChallenge) return;
+  missions->Match(MissionType::M2, {scoreMy.Value()});
+  missions->Match(MissionType::M4, {kRoundSeconds - gameTimer->second});
+  for (const MissionType won : {MissionType::M5, MissionType::M7}) missions->Match(won, {true});
+  missions->Match(MissionType::M8, {scoreMy.Value()});
 }
 
 void GameplayManager::StopWorld() { SetFrozen(true); }

@@ -202,6 +202,7 @@ class GameplayManager : public SingletonMono<GameplayManager> {
   void Go();
   void OnPlayerJump();
   bool ShowsControlsHint() const;
+  void ReportToMissions(bool playerWon) const;
   void UpdateClock();
   void UpdateFlashes();
   void UpdateEnding();

@@ -1,6 +1,8 @@
 #include "progression/types.h"
 
 #include "engine/core/type.h"
+#include "progression/missions/mission_settings.h"
+#include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
 #include "progression/skins/customize_widgets.h"
 #include "progression/skins/game_customization.h"
@@ -11,6 +13,7 @@ namespace rimshot {
 void RegisterProgressionTypes(TypeRegistry& types) {
   types.Add<CustomizeSettings, CustomizeNode, GameCustomization, UnlockRandomBtn, NotifyUpdater>();
   types.Add<CustomizeScrollNode, CustomizeBtn, CustomizeMark, CustomizeLebel>();
+  types.Add<Mission, Rank, MissionSettings, MissionsMatch>();
 }
 
 }  // namespace rimshot

@@ -15,6 +15,7 @@
 #include "presentation/widgets/moves.h"
 #include "presentation/widgets/small_widgets.h"
 #include "presentation/widgets/ui_button.h"
+#include "progression/missions/missions_match.h"
 #include "shell/haptics.h"
 #include "shell/persistence/singleton_playerprefs.h"
 #include "shell/publisher/kit_wrapper.h"
@@ -97,6 +98,7 @@ void UITournResultScreen::Describe(Type<UITournResultScreen>& type) {
 // Writing the result.
 
 void UITournResultScreen::PushParams() {
+  if (!noTutorial) MissionsMatch::Report(MissionType::M6, true);
   notutor = noTutorial;
   const int seconds = Truncate(Time::SinceLoad() - GameplayManager::Instance()->startedTime);
   win ? WriteWin(seconds) : WriteLoss(seconds);

@@ -9,6 +9,8 @@
 #include "presentation/currency/reward_currency_btn.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_menu_icon_changer.h"
+#include "progression/missions/mission_model.h"
+#include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
 #include "publisher_sdk/pyx_kit.h"
 
@@ -49,6 +51,7 @@ void RemoteConfigInitter::InitPyxkit() {
   ConfigureMenu(config);
   ConfigureShop(config);
   ConfigureBots(config);
+  ConfigureProgression(config);
 }
 
 void RemoteConfigInitter::ConfigureMatch(const PyxKitGameConfig& config) {
@@ -83,6 +86,13 @@ void RemoteConfigInitter::ConfigureBots(const PyxKitGameConfig& config) {
   bots.difDecreaseBig = config.dif_decrease_big;
   bots.difDecreaseSmall = config.dif_decrease_small;
   bots.SetBot();
+}
+
+void RemoteConfigInitter::ConfigureProgression(const PyxKitGameConfig& config) {
+  if (const Ref<MissionsMatch> missions = MissionsMatch::Instance()) {
+    missions->MissionParams = {config.mission_button_level, config.mission_popup_level};
+  }
+  MissionModule::minutesToUnlock() = config.mission_delay;
 }
 
 void RemoteConfigInitter::ConfigureMenu(const PyxKitGameConfig& config) {

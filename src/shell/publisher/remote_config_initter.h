@@ -34,6 +34,7 @@ class RemoteConfigInitter : public Behaviour {
   void ConfigureBots(const PyxKitGameConfig& config);
   void ConfigureMenu(const PyxKitGameConfig& config);
   void ConfigureShop(const PyxKitGameConfig& config);
+  void ConfigureProgression(const PyxKitGameConfig& config);
 };
 
 }  // namespace rimshot

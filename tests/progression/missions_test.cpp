@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+
+#include "engine/core/strings.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/prefs.h"
+#include "progression/missions/mission_model.h"
+#include "progression/missions/missions_match.h"
+#include "progression/missions/rank_model.h"
+#include "shell/persistence/json_prefs_utility.h"
+#include "support/test_engine.h"
+
+namespace rimshot {
+namespace {
+
+using namespace std::chrono_literals;
+using enum MissionType;
+
+/// The shipped catalogue on a wall clock that the test moves.
+class Missions : public ::testing::Test {
+ protected:
+  Missions() : engine_({.clock = [this] { return now_; }}) {}
+
+  const MissionSettings& catalogue() const { return GetAsset<MissionSettings>("missions"); }
+  MissionModule Load() const { return MissionModule(catalogue()); }
+  static std::string Stored(MissionType type) {
+    return Prefs::GetString("missionStateKey_" + MissionName(type));
+  }
+  static MissionState Record(MissionType type) { return FromJson<MissionState>(Stored(type)).value(); }
+
+  /// Brings a current mission to its target and claims it.
+  static void Finish(MissionModule& model, MissionType type) {
+    if (model.GetState(type) == StateType::Lock) model.ChangeType(type, StateType::Active);
+    const Mission& mission = model.GetMission(type);
+    const MissionState& state = *model.Find(type);
+    if (mission.ExecuteType == ExecuteType::Complete) {
+      model.CompletedProgress(type, MissionExtension::Step(mission, state));
+    } else {
+      model.AddProgress(type, MissionExtension::Step(mission, state));
+    }
+    model.ChangeType(type, StateType::Claim);
+  }
+
+  DateTime now_ = Clock::ParseLocalText("2026-03-01 12:00:00").value();
+  TestEngine engine_;
+};
+
+TEST_F(Missions, AFirstRunStartsWithTheFirstThreeAndStoresEverything) {
+  MissionModule model = Load();
+  EXPECT_EQ(Prefs::GetString("list_shuffle"), "M1,M2,M3,M4,M5,M6,M7,M8");
+  std::vector<std::string> current;
+  for (const MissionState& state : model.GetMissionsByInit()) current.push_back(MissionName(state.Type));
+  EXPECT_EQ(current, (std::vector<std::string>{"M2", "M5", "M6"}));
+  EXPECT_EQ(Prefs::GetString("list_current"), "M2,M5,M6");
+  EXPECT_EQ(Prefs::GetInt("mission_autoshow"), 1);
+  EXPECT_EQ(Record(M5).State, StateType::Active);
+  EXPECT_EQ(
+      Stored(M4),
+      R"({"Type":4,"State":1,"Progress":0,"UnlockTime":"","OldProgress":0,"HasOldProgress":false,"currentStep":1})");
+}
+
+TEST_F(Missions, ALockedMissionOpensAtLoadOnceItsTimeHasCome) {
+  // A time that does not parse has come too, or the mission would wait for good.
+  for (auto [unlock, opens] : {std::pair{"2026-03-01 11:59:59", true},
+                               {"2026-03-01 12:01:00", false},
+                               {"sometime soon", true},
+                               {"", false}}) {
+    JsonPrefsUtility::SetType(MissionState{.Type = M1, .State = StateType::Lock, .UnlockTime = unlock},
+                              "missionStateKey_M1");
+    MissionModule model = Load();
+    EXPECT_EQ(model.GetState(M1), opens ? StateType::Active : StateType::Lock) << unlock;
+    EXPECT_EQ(Record(M1).State, model.GetState(M1)) << unlock;
+  }
+}
+
+TEST_F(Missions, ARecordThatCannotBeRightStartsAfreshAlone) {
+  JsonPrefsUtility::SetType(MissionState{.Type = M2, .State = StateType::Active, .Progress = 7},
+                            "missionStateKey_M2");
+  for (const char* text :
+       {"{not json", R"({"Type":5,"State":9})", R"({"Type":5,"State":2,"currentStep":0})",
+        R"({"Type":5,"State":2,"currentStep":4})", R"({"Type":3,"State":2})", R"({"State":"x"})"}) {
+    Prefs::SetString("missionStateKey_M5", text);
+    MissionModule model = Load();
+    EXPECT_EQ(Stored(M5), ToJson(MissionState{.Type = M5, .State = StateType::Active})) << text;
+    EXPECT_EQ(model.Find(M2)->Progress, 7) << text;
+  }
+}
+
+TEST_F(Missions, UnknownNamesInTheListsAreDroppedAndTheThreeFilledUp) {
+  Prefs::SetString("list_shuffle", "M8,M9,bogus,M2,M8,M5,M6,M1");
+  Prefs::SetString("list_current", "M5,bogus,M5");
+  MissionModule model = Load();
+  EXPECT_EQ(Prefs::GetString("list_shuffle"), "M8,M2,M5,M6,M1");
+  std::vector<std::string> current;
+  for (const MissionState& state : model.GetMissionsByInit()) current.push_back(MissionName(state.Type));
+  // The missions under way come first, then a fresh one that starts its wait.
+  EXPECT_EQ(current, (std::vector<std::string>{"M5", "M2", "M6"}));
+  EXPECT_EQ(Prefs::GetString("list_current"), "M5,M2,M6");
+
+  Prefs::SetString("list_shuffle", "nothing,known");
+  Prefs::SetString("list_current", "M2,M5,M2");
+  JsonPrefsUtility::SetType(MissionState{.Type = M6, .State = StateType::Claim}, "missionStateKey_M6");
+  MissionModule again = Load();
+  EXPECT_EQ(Prefs::GetString("list_shuffle"), "M1,M2,M3,M4,M5,M6,M7,M8");
+  EXPECT_EQ(again.GetMissionsByInit().at(2).Type, M1);
+  EXPECT_EQ(Record(M1).UnlockTime, "2026-03-02 00:00:00");
+  EXPECT_EQ(Prefs::GetString("list_current"), "M2,M5,M1");
+}
+
+TEST_F(Missions, ProgressStopsAtTheTargetAndKeepsWhatThePlayerLastSaw) {
+  MissionModule model = Load();
+  model.AddProgress(M2, 4);
+  model.AddProgress(M2, 3);
+  EXPECT_EQ(Record(M2).Progress, 7);
+  EXPECT_EQ(Record(M2).OldProgress, 0);
+  model.AddProgress(M2, 50);
+  const MissionState done = Record(M2);
+  EXPECT_EQ(done.State, StateType::Completed);
+  EXPECT_EQ(done.Progress, 10);
+  EXPECT_TRUE(done.HasOldProgress);
+  EXPECT_EQ(done.OldProgress, 0);
+
+  // A quick win counts when it took no longer than the target.
+  for (auto [seconds, completes] : {std::pair{40, true}, {41, false}, {12, true}}) {
+    JsonPrefsUtility::SetType(MissionState{.Type = M4, .State = StateType::Active}, "missionStateKey_M4");
+    MissionModule fresh = Load();
+    fresh.CompletedProgress(M4, seconds);
+    EXPECT_EQ(Record(M4).State, completes ? StateType::Completed : StateType::Active) << seconds;
+    EXPECT_EQ(Record(M4).Progress, completes ? 1 : 0) << seconds;
+  }
+}
+
+TEST_F(Missions, AClaimHandsTheSlotToASuccessor) {
+  MissionModule::minutesToUnlock() = 90;
+  MissionModule model = Load();
+  model.GetMissionsByInit();
+  Finish(model, M2);  // a starting mission on its first step: the successor is there at once
+  EXPECT_EQ(Prefs::GetString("list_current"), "M1,M5,M6");
+  EXPECT_EQ(Record(M1).State, StateType::Active);
+  EXPECT_EQ(Record(M2).State, StateType::Claim);
+  EXPECT_EQ(Record(M2).currentStep, 2);
+
+  Finish(model, M1);
+  EXPECT_EQ(Prefs::GetString("list_current"), "M3,M5,M6");
+  EXPECT_EQ(Record(M3).State, StateType::Lock);
+  EXPECT_EQ(Record(M3).UnlockTime, "2026-03-01 13:30:00");
+
+  Finish(model, M6);  // done once, and never offered again
+  EXPECT_EQ(Prefs::GetString("list_shuffle"), "M1,M2,M3,M4,M5,M7,M8");
+  EXPECT_EQ(Load().Find(M6), nullptr);
+
+  JsonPrefsUtility::SetType(MissionState{.Type = M7, .State = StateType::Completed, .currentStep = 3},
+                            "missionStateKey_M7");
+  Prefs::SetString("list_current", "M3,M5,M7");
+  MissionModule later = Load();
+  later.ChangeType(M7, StateType::Claim);
+  EXPECT_EQ(Record(M7).currentStep, 1);
+}
+
+TEST_F(Missions, ClaimAfterClaimAlwaysLeavesThreeMissionsUnderWay) {
+  MissionModule model = Load();
+  std::set<std::string> shuffles;
+  for (int claim = 0; claim < 200; ++claim) {
+    const std::vector<MissionState> current = model.GetMissionsByInit();
+    ASSERT_EQ(current.size(), 3u);
+    std::set<MissionType> types;
+    for (const MissionState& state : current) {
+      types.insert(state.Type);
+      ASSERT_NE(model.GetState(state.Type), StateType::Claim) << "claim " << claim;
+    }
+    ASSERT_EQ(types.size(), 3u) << Prefs::GetString("list_current");
+    Finish(model, current[claim % 3].Type);
+    shuffles.insert(Prefs::GetString("list_shuffle"));
+    if (claim % 50 == 49) model = Load();  // and so across loads too
+  }
+  // Once every mission had its turn the claimed ones came back, and the offer order was dealt again.
+  EXPECT_GT(shuffles.size(), 2u);
+}
+
+TEST_F(Missions, ClaimsClimbTheRankLadderUpToItsTop) {
+  RankModule ranks(catalogue());
+  std::vector<RankType> reached;
+  Object listener;
+  RankModule::OnNew().Subscribe(listener, [&](const Rank& rank) { reached.push_back(rank.Type); });
+  for (int claim = 0; claim < 3; ++claim) ranks.RankIncrease();
+  const RankState promoted = ranks.Current();
+  EXPECT_EQ(promoted.Type, RankType::Rank2);
+  EXPECT_EQ(promoted.Progress, 0);
+  EXPECT_EQ(promoted.OldType, RankType::Rank1);
+  EXPECT_TRUE(promoted.HasOldType);
+  EXPECT_EQ(promoted.OldProgress, 0);
+  EXPECT_EQ(reached, std::vector{RankType::Rank2});
+  EXPECT_EQ(Prefs::GetString("rankState"),
+            R"({"Type":2,"Progress":0,"OldProgress":0,"OldType":1,"HasOldProgress":true,"HasOldType":true})");
+
+  JsonPrefsUtility::SetType(RankState{.Type = RankType::Rank10, .Progress = 2}, "rankState");
+  RankModule top(catalogue());
+  EXPECT_TRUE(top.LastRank());
+  const std::string before = Prefs::GetString("rankState");
+  top.RankIncrease();
+  EXPECT_EQ(Prefs::GetString("rankState"), before);
+
+  for (const char* text : {"[1]", R"({"Type":11})", R"({"Type":0,"Progress":1})"}) {
+    Prefs::SetString("rankState", text);
+    EXPECT_EQ(RankModule(catalogue()).Current().Type, RankType::Rank1) << text;
+    EXPECT_EQ(Prefs::GetString("rankState"), ToJson(RankState{})) << text;
+  }
+}
+
+TEST(MissionFacts, PassOnlyWhatCountsAndOnlyWhileMissionsAreOn) {
+  TestEngine engine;
+  engine.LoadScene("[{name: Facts, MissionsMatch: {_levelN: levelN}}]");
+  MissionsMatch& facts = engine.At<MissionsMatch>("Facts");
+  std::vector<std::pair<MissionType, int>> passed;
+  Object listener;
+  MissionsMatch::OnIncreaseMission().Subscribe(
+      listener, [&](MissionType type, int value) { passed.emplace_back(type, value); });
+
+  facts.Match(M2, {5});
+  EXPECT_TRUE(passed.empty()) << "missions are off";
+  facts.SetParams(2, 3);
+  using Fact = std::tuple<MissionType, MissionsMatch::Value, int>;  // -1: dropped
+  for (auto [type, value, counted] :
+       {Fact{M1, 0, 0}, Fact{M2, 0, -1}, Fact{M2, 6, 6}, Fact{M3, true, 1}, Fact{M3, false, -1},
+        Fact{M4, 60, 60}, Fact{M5, true, 1}, Fact{M6, true, 1}, Fact{M7, 3, -1}, Fact{M8, -2, -1},
+        Fact{M9, 1, -1}, Fact{M10, true, -1}}) {
+    passed.clear();
+    facts.Match(type, {value});
+    EXPECT_EQ(passed.empty() ? -1 : passed.front().second, counted) << MissionName(type);
+  }
+
+  // With the button from level 5 and the popup from 8, level 6 has the one and not the other.
+  facts.SetParams(5, 8);
+  facts._levelN = 6;
+  EXPECT_TRUE(facts.IsShowbutton());
+  EXPECT_FALSE(facts.IsShowPopup());
+  facts.SetParams(0, 0);
+  EXPECT_FALSE(facts.IsShowbutton());
+  EXPECT_FALSE(facts.IsShowPopup());
+}
+
+}  // namespace
+}  // namespace rimshot
