@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/debug_lines.h"
+#include "playtest/playtest.h"
 #include "support/test_engine.h"
 
 namespace rimshot {
@@ -31,6 +32,15 @@ TEST(DDraw, AShapeEndsWithItsLifeOrItsAnchor) {
   EXPECT_EQ(shapes(), 0);
 }
 
+TEST(DDraw, ShowsTheMatchsLinesOnlyWithTheDebugOption) {
+  for (bool debug : {false, true}) {
+    Playtest game({.debug = debug});
+    game.Run("pref noTutorial_boolPrefs 1\nlaunch");
+    game.Frame();
+    EXPECT_EQ(DebugLines::Showing().empty(), !debug) << debug;
+  }
+}
+
 class DDrawShapes : public testing::Test {
  protected:
   DDrawShapes() {
@@ -40,6 +50,7 @@ class DDrawShapes : public testing::Test {
 - {name: ball, position: [5, 0, 0], SphereCollider: {radius: 1}}
 - {name: ignored, layer: 2, position: [2, 0, 0], SphereCollider: {}}
 - {name: disc, position: [8, 0, 30], CircleCollider2D: {radius: 1}}
+- {name: props, AutoDebugMenu: {}, SliceHandler: {}, PhotoCamera: {photoSize: 512}, TemplateConnectionRecovery: {}}
 )");
   }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "debug/menu/debug_menu.h"
 #include "engine/core/library.h"
+#include "engine/ui/text.h"
 #include "support/test_engine.h"
 
 namespace rimshot {
@@ -15,17 +17,25 @@ TEST(SceneValidator, FindsNothingInWhatIsShipped) {
     library.Tree(Library::Shelf::Scenes, scene);
   for (const std::string& asset : library.AssetNames()) GetAsset<Asset>(asset);
   EXPECT_EQ(SceneValidator::Validation(), 0);
+
+  Ref(library.Tree(Library::Shelf::Scenes, "debug").GetInChildren<DebugMenu>(Search::All))->wallsText =
+      nullptr;
+  EXPECT_EQ(SceneValidator::Validation(), 1);
+  EXPECT_TRUE(engine.Logged("NULL FOR REQUIRED! DebugCanvas.DebugMenu.wallsText at scene:debug"));
 }
 
 TEST(SceneValidator, ReportsAnEmptiedFieldOnceWhereverItIs) {
   TestEngine engine;
   engine.AddPrefab("dud", "ButtonToTrigger: {}");
+  engine.AddData("loose: {VersionChecker: {versionLine: []}}");
+  GetAsset<Asset>("loose");
   engine.LoadScene(
       "[{name: Gun, active: false, TriggerToShoot: {bullet: 'prefab:dud'}, TriggerToPause: {trigger: "
       "null}}]");
-  EXPECT_EQ(SceneValidator::Validation(), 2);
+  EXPECT_EQ(SceneValidator::Validation(), 3);
   EXPECT_TRUE(engine.Logged("NULL FOR REQUIRED! Gun.TriggerToPause.trigger at scene:scene1"));
   EXPECT_TRUE(engine.Logged("NULL FOR REQUIRED! dud.ButtonToTrigger.trig at assets"));
+  EXPECT_TRUE(engine.Logged("NULL FOR REQUIRED! loose.VersionChecker.versionLine at assets"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ space: {SimpleTrigger: {}}
 tick: {SimpleTrigger: {}}
 fire: {SimpleTrigger: {}}
 fired: {SimpleTrigger: {}}
+echo: {SimpleTrigger: {}}
 pause: {SimpleTrigger: {}}
 again: {SimpleTrigger: {}}
 shove: {Vector2Trigger: {}}
@@ -45,6 +46,7 @@ _ping: {SimpleTrigger: {}}
   TriggersToTrigger: {input: [space, tick], output: fire}
   TriggerToShoot: {bullet: 'prefab:bullet', simpleTrigger: fire, triggerOnShoot: fired, reloadCD: {time: 1}}
 - {name: Duck, TriggerToDestroy: {triggerToDestroy: fired, delayFromTrigger: 0.5}}
+- {name: Decoy, TriggerToTriggers: {input: fired, output: [echo]}, TriggerToDestroy: {triggerToDestroy: echo}}
 - {name: Puck, RigidBody: {useGravity: false}, TriggerToPushRigidbody: {targetBody: ., pushTrigger: shove}}
 - name: Coin
   position: [0, 3, 7]
@@ -67,6 +69,7 @@ TEST_F(Gallery, TheGunFiresByKeyOrTimerButNotWhileReloading) {
   EXPECT_EQ(BulletsInFlight(), 1u);
   EXPECT_EQ(FindFirst<CacheMe>()->transform().Position(), Vec3(1, 2, 0));
   EXPECT_TRUE(FindObject("Duck"));
+  EXPECT_FALSE(FindObject("Decoy"));
   engine.Run(7);
   EXPECT_EQ(BulletsInFlight(), 2u);
   EXPECT_FALSE(FindObject("Duck"));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/screen.h"
+#include "engine/core/type.h"
 #include "engine/platform/input.h"
 #include "engine/render/frame.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,16 @@
 
 namespace rimshot {
 namespace {
+
+/// Whatever shape a test asks for.
+struct Sketch : GeometryGenerator {
+  using GeometryGenerator::AddQuadStrip;
+  using GeometryGenerator::GenerateCircle;
+
+  void ConstructMesh() override { draw(*this); }
+
+  std::function<void(Sketch&)> draw;
+};
 
 class BoundWidgets : public testing::Test {
  protected:
@@ -151,6 +162,27 @@ TEST_F(BoundWidgets, ASliderArrivesAndSaysSoOnce) {
   engine.Run(3);
   EXPECT_EQ(arrivals, 1);
   EXPECT_NEAR(engine.At<Slider>("Bar").Value(), 7, 0.01f);
+}
+
+TEST_F(BoundWidgets, FansAndStripsShareTheirVertices) {
+  engine.types().Add<Sketch>();
+  engine.LoadScene("[{name: Sketch, MeshRenderer: {material: {shader: unlit}}, Sketch: {}}]");
+  auto& sketch = engine.At<Sketch>("Sketch");
+
+  sketch.draw = [](Sketch& circle) { circle.GenerateCircle(1, 5); };
+  sketch.GenerateMesh();
+  ASSERT_EQ(sketch.verts.size(), 6u);
+  for (auto [index, at] :
+       {std::pair{1, Vec3(1, 0, 0)}, {2, Vec3(0, 1, 0)}, {4, Vec3(0, -1, 0)}, {5, Vec3(1, 0, 0)}})
+    EXPECT_LT(glm::distance(sketch.verts[index], at), 1e-5f) << index;
+  EXPECT_THAT(sketch.indices, testing::ElementsAre(0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5));
+
+  sketch.draw = [](Sketch& strip) {
+    for (float x : {0.f, 1.f, 2.f}) strip.AddQuadStrip({x, 0, 0}, {x, 1, 0});
+  };
+  sketch.GenerateMesh();
+  EXPECT_EQ(sketch.verts.size(), 6u);
+  EXPECT_THAT(sketch.indices, testing::ElementsAre(0, 1, 2, 0, 2, 3, 2, 3, 4, 2, 4, 5));
 }
 
 TEST_F(BoundWidgets, AProgressRingFillsClockwiseAndBordersFrameTheView) {
