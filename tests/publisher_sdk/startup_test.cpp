@@ -126,8 +126,9 @@ TEST_F(StartUp, ADocumentWithoutMessagesLeavesTheGameItsOwn) {
 TEST_F(StartUp, SecretsAreNeitherLoggedNorReported) {
   for (const char* document : {R"({"runtime": {"debug": 1}, "ads_settings": {"maxsdk_key" : "a\"SECRET"}})",
                                R"({"ads_settings": {"maxsdk_key":"SECRET)"}) {
-    publisher_.Serve("/config/", {document});
+    for (const char* path : {"/config/", "/promo/v0"}) publisher_.Serve(path, {document});
     Launch([] { Global<PublisherSettings>().attributionApiKey = "SECRET"; });
+    Run(20);
     EXPECT_TRUE(engine_->Logged("\"***\""));
     EXPECT_FALSE(engine_->Logged("SECRET"));
     EXPECT_THAT(Stored("events.jsonl"), AllOf(HasSubstr("connect"), Not(HasSubstr("SECRET"))));

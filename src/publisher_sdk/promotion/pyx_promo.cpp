@@ -54,7 +54,7 @@ std::string ListAddress() {
 void AdoptList(const std::string& text) {
   PyxKit::trackEvent("cross_config");
   PyxKitDebug::Log("Success");
-  PyxKitDebug::Log(text);
+  PyxKitDebug::Log(Utils::MaskSecrets(text));
   std::string error;
   if (auto response = FromJson<PyxPromoResponse>(text, &error)) {
     Global<State>().lines = std::move(response->lines);
