@@ -4,6 +4,7 @@
 
 #include "debug/menu/three_fingers_enabler.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/material.h"
 #include "engine/render/text/text_mesh.h"
 #include "engine/ui/text.h"
 #include "framework/variables/variable.h"
@@ -56,9 +57,12 @@ TEST_F(DebugRound, BossesOnlySkipsOnceToTheNextTournament) {
 }
 
 TEST_F(DebugRound, ColourSchemesAreFixedByTheLevelNumberAndStepRound) {
+  // Each of the court's schemes puts its own landmark up.
+  const auto shown = [] { return GetAsset<Material>("court").GetInt("_Landmark"); };
   Launch(9);  // scheme 3 by the level number, where the match itself takes 2 by the tournament
   const int schemes = static_cast<int>(match().levelSchemes.size());
   ASSERT_EQ(schemes, 6);
+  EXPECT_EQ(shown(), 2);
   menu().FixColorScheme();
   EXPECT_TRUE(Bool("schemeFixed"));
   EXPECT_EQ(Int("schemeChosen"), 9 % schemes);
@@ -67,16 +71,19 @@ TEST_F(DebugRound, ColourSchemesAreFixedByTheLevelNumberAndStepRound) {
   for (auto [by, chosen] : {std::pair{-1, 2}, {-1, 1}, {-1, 0}, {-1, 5}, {1, 0}, {1, 1}}) {
     by < 0 ? menu().PrevColorScheme() : menu().NextColorScheme();
     EXPECT_EQ(Int("schemeChosen"), chosen);
+    EXPECT_EQ(shown(), chosen);
   }
   menu().FixColorScheme();
   EXPECT_FALSE(Bool("schemeFixed"));
+  EXPECT_EQ(shown(), 3);
   EXPECT_EQ(menu().fixSchemeText->text, "Unfixed");
 
-  // The choice outlives the court, and keeps the court's own scheme from being applied.
-  menu().NextColorScheme();
+  // The choice outlives the court, and keeps the match from applying its own.
+  menu().PrevColorScheme();
   menu().Restart();
   game.Wait(0.1f);
   EXPECT_TRUE(match().schemeExternal);
+  EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(DebugRound, ASchemeIsNotChosenWhileALevelVariantShows) {
