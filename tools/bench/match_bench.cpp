@@ -3,7 +3,9 @@
 #include "allocations.h"
 #include "drawing.h"
 #include "engine/platform/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "match/gameplay_manager.h"
 #include "match/modes/ladder.h"
@@ -70,23 +72,29 @@ void MatchFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(MatchFrameDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
 
-/// From the finger leaving the win screen's last button until the next round's menu stands, reload included.
-/// The frames between are counted too; the clock does not stop for them.
-void FromTheLastPressToTheNextMenu(benchmark::State& state) {
+/// The button that leads on from a round's result, once it can be pressed: Next after a win, the chest room's
+/// after a won final, No thanks after a loss.
+Button& WayOn(Playtest& test, const GameManager& round, bool won) {
+  const UITournResultScreen& screen = won ? *round.winScreen : *round.looseScreen;
+  test.WaitUntil([&] { return screen.object().ActiveInHierarchy(); }, "no result screen");
+  Button& button = !won ? *screen.noThanksText->object().Get<Button>()
+                   : Ladder::RoundOf(round.levelN) == Ladder::Round::First ? *screen.chestRoomBtn
+                                                                           : *screen.nextBtn;
+  test.WaitUntil([&] { return button.IsInteractable() && ReachablePoint(button); }, "no way on");
+  return button;
+}
+
+/// From the finger leaving the result screen's last button until the next round's menu stands, reload
+/// included. The frames between are counted too; the clock does not stop for them.
+void FromTheLastPressToTheNextMenu(benchmark::State& state, bool won) {
   Playtest test;
   test.Run("pref noTutorial_boolPrefs 1\npref rateShowed_boolPrefs 1\npref previous_version 1.6.1\nlaunch");
   double frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    test.Run("press GameManager.TapToStart\nwin");
+    test.Run(won ? "press GameManager.TapToStart\nwin" : "press GameManager.TapToStart\nlose");
     const Ref<GameManager> round = GameManager::Instance();
-    // After a final, the way on is the chest room's button.
-    const UITournResultScreen& screen = *round->winScreen;
-    test.WaitUntil([&] { return screen.object().ActiveInHierarchy(); }, "no win screen");
-    UIButton& next =
-        Ladder::RoundOf(round->levelN) == Ladder::Round::First ? *screen.chestRoomBtn : *screen.nextBtn;
-    test.WaitUntil([&] { return next.IsInteractable() && ReachablePoint(next); }, "no way on");
-    const Vec2 point = *ReachablePoint(next);
+    const Vec2 point = *ReachablePoint(WayOn(test, *round, won));
     Input::PushTouch(0, TouchPhase::Began, point);
     test.Frame();
     Input::PushTouch(0, TouchPhase::Ended, point);
@@ -99,7 +107,8 @@ void FromTheLastPressToTheNextMenu(benchmark::State& state) {
   }
   state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(FromTheLastPressToTheNextMenu)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(FromTheLastPressToTheNextMenu, won, true)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(FromTheLastPressToTheNextMenu, lost, false)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 }  // namespace rimshot
