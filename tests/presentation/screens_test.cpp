@@ -187,6 +187,10 @@ TEST(ResultScreen, ReviveWorksOnceAndSurvivesQuitting) {
   menu.manager().looseScreen->Revive();
   menu.Wait(0.2f);
   EXPECT_FALSE(Global<World>().Paused()) << "no second ad";
+  menu.Wait(2);
+  const UITournResultScreen& screen = *menu.manager().looseScreen;
+  EXPECT_LT(screen.badJobImgs[2]->transform().LocalScale().x, 0.01f) << "the semi-final is no longer lost";
+  EXPECT_NE(screen.tournStagesText[2]->text, "Fail");
   menu.Run("launch\nexpect pref levelN_intPrefs 6");
   EXPECT_TRUE(menu.manager().HasReviveGame());
 }
