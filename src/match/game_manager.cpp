@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/animation/tweens.h"
+#include "engine/core/log.h"
 #include "engine/core/type.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,8 +13,11 @@
 #include "framework/timers/singleton_timer.h"
 #include "match/bots/bot_difficulty_controller.h"
 #include "match/gameplay_manager.h"
+#include "match/gem_rush/ui_gem_rush_bar.h"
+#include "match/gem_rush/ui_gem_rush_result_screen.h"
 #include "match/modes/gem_rush_tester.h"
 #include "match/tutorial/ui_new_tutor.h"
+#include "presentation/screens/ui_challenge_result_screen.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_main_menu_text.h"
 #include "presentation/screens/ui_rate_us_screen.h"
@@ -21,6 +25,7 @@
 #include "presentation/settings/controls_settings.h"
 #include "presentation/settings/ui_settings.h"
 #include "presentation/widgets/ui_button.h"
+#include "progression/challenges/challenge_node.h"
 #include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
 #include "publisher_sdk/promotion/pyx_promo_box.h"
@@ -40,6 +45,9 @@ constexpr float kMenuDarkness = 0.5f;
 constexpr float kMenuFadeSeconds = 0.3f;
 constexpr float kCustomizeHideDelay = 0.12f;
 constexpr float kAutoStartDelay = 0.2f;
+
+// The values of `challengeVariant`.
+constexpr int kBossScene = 0, kFirstChallenge = 1, kChallengeMenu = 2;
 
 struct CrossPromo {
   bool due = false;
@@ -85,12 +93,19 @@ void GameManager::Describe(Type<GameManager>& type) {
   type.Field("rateUsScreen", &GameManager::rateUsScreen, Required);
   type.Field("winScreen", &GameManager::winScreen, Required);
   type.Field("looseScreen", &GameManager::looseScreen, Required);
+  type.Field("gemRushScreen", &GameManager::gemRushScreen, Required);
+  type.Field("challengeWinScreen", &GameManager::challengeWinScreen, Required);
+  type.Field("challengeLooseScreen", &GameManager::challengeLooseScreen, Required);
+  type.Field("challenge", &GameManager::challenge, Required);
+  type.Field("gemRushBar", &GameManager::gemRushBar, Required);
 
   type.Field("challengeAppearLevel", &GameManager::challengeAppearLevel);
   type.Field("customizeAppearLevel", &GameManager::customizeAppearLevel);
   type.Field("controlsSuggestion", &GameManager::controlsSuggestion);
 
   type.Action("TapToStart", &GameManager::TapToStart);
+  type.Action("StartChallenge", &GameManager::StartChallenge);
+  type.Action("RateUsEnded", &GameManager::RateUsEnded);
   type.Action("TapToEnd", &GameManager::TapToEnd);
   type.Action("Restart", &GameManager::Restart);
   type.Action("WithdrawConsent", &GameManager::WithdrawConsent);
@@ -156,6 +171,58 @@ void GameManager::Start() {
   ShowMenu();
   if (fakeTutor) EndTryRound();
   if (IsRatingDue()) rateUsScreen->ShowRatePopup();
+  if (ChallengeNode::HasActiveChallenge() && noTutorial && !gemsLevel) ArmChallenge();
+  const int menuLevel = challengeBtn->appearLevel;
+  if ((levelN >= menuLevel || menuLevel <= 1) && challengeVariant == kChallengeMenu && rateShowed &&
+      noTutorial && !gemsLevel)
+    ShowChallengesMenu();
+  if (!gemRushBarActive || activeChallenge) {
+    gemRushBar->SetActive(false);
+  } else {
+    gemRushBar->Setup(false);
+  }
+}
+
+// This load plays the challenge that the last one chose; a boss fight starts by itself.
+void GameManager::ArmChallenge() {
+  ChallengeNode::CleanChallengeActivePref();
+  activeChallenge = true;
+  gemsObj->SetActive(false);
+  uiMenuGroup->SetActive(false);
+  settings->SetActive(false);
+  mainMenuText->SetChallengeText();
+  if (challengeVariant != kBossScene) return;
+  startScreen->SetActive(false);
+  StartByItself();
+}
+
+void GameManager::ShowChallengesMenu() {
+  if (ChallengeNode::HasAutoShowChallenge()) return;
+  ChallengeNode::AutoShowChallengePopupPref();
+  challenge->Appear(false);
+  mainMenuText->FinalTextActivate(false);
+  blockFinalActive = true;
+  gemRushBar->blockGemsTimer = true;
+  _showChallenge = true;
+}
+
+void GameManager::RateUsEnded() {
+  if (levelN >= challengeAppearLevel && challengeAppearLevel > 0 && challengeVariant == kChallengeMenu)
+    ShowChallengesMenu();
+}
+
+void GameManager::StartChallenge() {
+  switch (challengeVariant) {
+    case kChallengeMenu:
+      if (!challenge->object().ActiveSelf()) challenge->Appear(true);
+      break;
+    case kFirstChallenge: challenge->StartChallenge1(); break;
+    case kBossScene:
+      ChallengeNode::ActivateChallengePRef();
+      sceneLoader->StartBossScene();
+      break;
+    default: Log::Error(fmt::format("challengeVariant {} not announced", challengeVariant));
+  }
 }
 
 // Right after the first win, whether that was the tutorial's or a tournament round's.
@@ -193,6 +260,7 @@ void GameManager::StartByItself() {
 }
 
 void GameManager::TapToStart() {
+  if (!activeChallenge) gemRushBar->DeactivateGemsTimer();
   ClearMenuAway();
   SingletonTimer::AddTimer(kCustomizeHideDelay, {*this, [this] { customize->SetActive(false); }});
   if (!noTutorial) gameplay->TutorialLevel();
@@ -217,6 +285,17 @@ void GameManager::ResultContinue() {
 GameManager::ResultStep GameManager::ShowOutcome() {
   if (win && IsNewTutorialRound()) {
     FinishTutorial();
+    return ResultStep::End;
+  }
+  if (activeChallenge) {
+    UIChallengeResultScreen& screen = win ? *challengeWinScreen : *challengeLooseScreen;
+    screen.PushParams();
+    screen.Appear();
+    return ResultStep::End;
+  }
+  if (win && gemsLevel) {
+    gemRushScreen->PushParams();
+    gemRushScreen->Appear();
     return ResultStep::End;
   }
   UITournResultScreen& screen = win ? *winScreen : *looseScreen;
@@ -275,6 +354,9 @@ void GameManager::ChangeChallengeName(const std::string& newName) {
   challengeNameString =
       LocalizeManager::Instance()->GetValue(LocalizeManager::GetChallengeKeyByLabel(newName));
   challengeBtn->ChangeBtnText(challengeNameString);
+  if (challenge->challengeHeader) challenge->challengeHeader->text = challengeNameString;
+  challengeWinScreen->headerText->text = challengeNameString;
+  challengeLooseScreen->headerText->text = challengeNameString;
 }
 
 void GameManager::WithdrawConsent() {

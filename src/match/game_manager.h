@@ -8,6 +8,7 @@
 namespace rimshot {
 
 class CanvasGroup;
+class ChallengeNode;
 class ControlsSettings;
 class CustomizeNode;
 class GameplayManager;
@@ -15,6 +16,9 @@ class Image;
 class SceneLoaderSO;
 class Text;
 class TutorialResultScreen;
+class UIChallengeResultScreen;
+class UIGemRushBar;
+class UIGemRushResultScreen;
 class UINewTutor;
 class UISettings;
 class UILockedButton;
@@ -36,6 +40,11 @@ class GameManager : public SingletonMono<GameManager> {
   static bool SchemeExternalFalse(bool b) { return !b; }
 
   void TapToStart();
+  /// The challenge button: the menu, the first challenge or the boss fight, by `challengeVariant`.
+  void StartChallenge();
+  /// Opens the challenge menu by itself, once ever.
+  void ShowChallengesMenu();
+  void RateUsEnded();
   /// The match is over: shows the first result screen.
   void EndGame(bool won);
   /// The next step of the results; nothing after the last.
@@ -82,6 +91,12 @@ class GameManager : public SingletonMono<GameManager> {
 
   // The results.
   Ref<UITournResultScreen> winScreen, looseScreen;
+  Ref<UIGemRushResultScreen> gemRushScreen;
+  Ref<UIChallengeResultScreen> challengeWinScreen, challengeLooseScreen;
+
+  // The challenges and the gem rush.
+  Ref<ChallengeNode> challenge;
+  Ref<UIGemRushBar> gemRushBar;
 
   // Settings that the remote configuration may replace.
   int finalVariant = 0;
@@ -113,12 +128,14 @@ class GameManager : public SingletonMono<GameManager> {
   bool IsRatingDue() const;
   void ClearMenuAway();
   void StartByItself();
+  void ArmChallenge();
   /// Gives the step that follows.
   ResultStep ShowOutcome();
   bool IsNewTutorialRound() const { return !noTutorial && newTutor && !fakeTutor && levelN == 0; }
   void FinishTutorial();
 
   bool hasReviveGame_ = false;
+  bool _showChallenge = false;  // the challenge menu opened by itself in this load
   bool leaving_ = false;
   ResultStep resultIE = ResultStep::Outcome;
 };

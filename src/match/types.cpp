@@ -9,6 +9,8 @@
 #include "match/characters/hoop_player_controls.h"
 #include "match/game_manager.h"
 #include "match/game_timer.h"
+#include "match/gem_rush/ui_gem_rush_bar.h"
+#include "match/gem_rush/ui_gem_rush_result_screen.h"
 #include "match/modes/challenge_managers.h"
 #include "match/modes/gems_manager.h"
 #include "match/modes/tournament_manager.h"
@@ -27,6 +29,7 @@ void RegisterMatchTypes(TypeRegistry& types) {
   types.Add<Symbols, NameFlagPicker>();
   types.Add<ScoreLabelMode, GemsManager, ChallengeManager1, ChallengeManager2, ChallengeManager3>();
   types.Add<ChallengeManager4, ChallengeManager4_, ChallengeManager5>();
+  types.Add<GemRushTweener, UIGemRushBar, UIGemRushResultScreen>();
 }
 
 }  // namespace rimshot

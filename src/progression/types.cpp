@@ -1,6 +1,7 @@
 #include "progression/types.h"
 
 #include "engine/core/type.h"
+#include "progression/challenges/challenge_node.h"
 #include "progression/missions/mission_settings.h"
 #include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
@@ -14,6 +15,7 @@ void RegisterProgressionTypes(TypeRegistry& types) {
   types.Add<CustomizeSettings, CustomizeNode, GameCustomization, UnlockRandomBtn, NotifyUpdater>();
   types.Add<CustomizeScrollNode, CustomizeBtn, CustomizeMark, CustomizeLebel>();
   types.Add<Mission, Rank, MissionSettings, MissionsMatch>();
+  types.Add<ChallengeNode, ChallengeBtn>();
 }
 
 }  // namespace rimshot

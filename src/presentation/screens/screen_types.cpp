@@ -6,6 +6,7 @@
 #include "presentation/currency/ui_currency_adder.h"
 #include "presentation/currency/ui_currency_node.h"
 #include "presentation/currency/ui_currency_node2.h"
+#include "presentation/screens/ui_challenge_result_screen.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_main_menu_text.h"
 #include "presentation/screens/ui_menu_icon_changer.h"
@@ -23,6 +24,7 @@ void RegisterScreenTypes(TypeRegistry& types) {
   types.Add<UIMainMenuText, UITournamentLabel, UILockedButton, UIMenuIconChanger, UIPlayerNameField>();
   types.Add<UISettings, ControlsSettings>();
   types.Add<UIRateUsScreen, UIWinScreen, UITournResultScreen>();
+  types.Add<UIChallengeResultScreen>();
 }
 
 }  // namespace rimshot

@@ -8,6 +8,7 @@
 #include "match/gameplay_manager.h"
 #include "match/modes/ladder.h"
 #include "presentation/widgets/moves.h"
+#include "progression/challenges/challenge_node.h"
 #include "shell/localization/localize_manager.h"
 
 namespace rimshot {
@@ -114,7 +115,9 @@ void UIMainMenuText::GameStarted() {
 
 void UIMainMenuText::SetChallengeText() {
   FinalTextActivate(false);
-  if (GameManager::Instance()->challengeVariant > 0) challengeTexts->SetActive(true);
+  GameManager& manager = *GameManager::Instance();
+  if (manager.challengeVariant > 0) challengeTexts->SetActive(true);
+  manager.challenge->SetChallengeText(*challengeDay, *challengeName, *challengeDescription);
 }
 
 void UIMainMenuText::FinalTextActivate(bool active) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "framework/variables/reference.h"
+
+namespace rimshot {
+
+class GameManager;
+class GameplayManager;
+class Image;
+class Text;
+class UIButton;
+class UICurrencyAdder;
+
+/// The end of a gem rush: the gems won, fivefold behind a rewarded ad, flying to the balance.
+class UIGemRushResultScreen : public Behaviour {
+ public:
+  static void Describe(Type<UIGemRushResultScreen>& type);
+
+  /// What the round pays without the ad: its goals' gems, but never less than one goal's.
+  static int Gems(int scoreMy, int gemMultiply) { return std::max(scoreMy, gemMultiply); }
+
+  void PushParams();
+  void Appear();
+  void TapToEndx5GemRush();
+  void TapNoThanksGemRush();
+  void ToTheEnd();
+
+  IntegerReference scoreMy;
+  BooleanReference noTutorial, gemsFinished;
+  Ref<UIButton> claimx5Btn, nothxBtn;
+  Ref<Text> gemsNumber;
+  Ref<Transform> gemsTarget;  // where the gems fly from
+  Ref<Transform> gemsFinal;   // the gems shown, which shrink away
+  Ref<UICurrencyAdder> currencyAdder;
+  Ref<Image> loadingImg, adImg;
+  Ref<GameObject> gemsObj;  // the balance
+
+ private:
+  void Update() override;
+
+  int GemsWon() const;
+  Routine AppearRoutine();
+  Routine ClaimRoutine();
+  Routine ContinueRoutine();
+  Routine Pay(int gems);
+
+  Ref<GameManager> _gameManager;
+  Ref<GameplayManager> _gameplay;
+  bool rewardedAvailable = false;
+};
+
+}  // namespace rimshot
