@@ -2,6 +2,8 @@
 
 #include "engine/core/scenes.h"
 #include "engine/platform/prefs.h"
+#include "match/game_manager.h"
+#include "match/gameplay_manager.h"
 #include "playtest/playtest.h"
 #include "publisher_sdk/config/publisher_settings.h"
 #include "shell/boot/version_checker.h"
@@ -62,6 +64,29 @@ TEST(BallTarget, RisesWithTheTournamentWhateverTheListHolds) {
                         {"1,2,3,4,5,6", 80, 10},
                         {"1,2,x,4", 80, 5}})
     EXPECT_EQ(RemoteConfigInitter::BallTarget(c.list, c.level), c.balls) << c.list << " at " << c.level;
+}
+
+TEST(RemoteSettings, ReachTheRoundAtEachLoadAndForceWhatNoSettingControls) {
+  const struct {
+    std::string setUp;
+    std::function<bool()> holds;
+  } cases[] = {
+      {"config game_settings.scene_variation 2", [] { return !GameManager::Instance()->sceneVariation; }},
+      {"config game_settings.judge_active 2", [] { return GameManager::Instance()->judgeActive; }},
+      {"pref walls_boolPrefs 0", [] { return GameplayManager::Instance()->walls.Value(); }},
+      {"pref jumpDirectional_boolPrefs 0",
+       [] { return GameplayManager::Instance()->jumpDirectional.Value(); }},
+      {"pref controlsSelected_boolPrefs 1\npref jumpDirSelected_boolPrefs 0",
+       [] { return !GameplayManager::Instance()->jumpDirectional; }},
+      {"pref noTutorial_boolPrefs 0\nconfig game_settings.new_tutorial 0",
+       [] { return GameplayManager::Instance()->maxBalls == 5; }},
+      {"pref levelN_intPrefs 12", [] { return GameplayManager::Instance()->maxBalls == 5; }},
+  };
+  for (const auto& [setUp, holds] : cases) {
+    Playtest game;
+    game.Run(kVeteran + setUp + "\nlaunch");
+    EXPECT_TRUE(holds()) << setUp;
+  }
 }
 
 TEST(VersionChecker, MigratesOnlyWhatAKnownOlderVersionStored) {
