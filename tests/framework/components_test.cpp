@@ -37,6 +37,7 @@ _speed: {FloatVariable: {}}
 _ping: {SimpleTrigger: {}}
 )");
     engine.AddPrefab("bullet", "{CacheMe: {pool: Projectiles}, children: [{name: Tail, Tracer: {}}]}");
+    engine.AddPrefab("flare", "CacheMe: {pool: Decals, enabled: false}");
     engine.LoadScene(R"(
 - {name: Services, SingletonTimer: {}, SingletonPools: {}, TriggerToPause: {trigger: pause}, TriggerToRestartScene: {trigger: again}}
 - name: Gun
@@ -90,8 +91,16 @@ TEST_F(Gallery, ADeletedBulletIsUsedAgainButNeverTwiceAtOnce) {
   EXPECT_EQ(first->transform().Position().x, 4);
   EXPECT_EQ(first->GetInChildren<Tracer>()->history, "back out back out ");
 
+  // One whose mark is switched off is made new each time, and deleted for good.
+  const GameObject* flare = &GetPrefab("flare");
+  SingletonPools::Preload(flare, 3);
+  const Ref<GameObject> lit = SingletonPools::Create(flare, {}, {});
+  EXPECT_EQ(lit->Path(), "[GENERATED]/Decals/flare");
+  EXPECT_EQ(engine.At("[GENERATED]/Decals").Children().size(), 1u);
+  SingletonPools::Delete(*lit);
   SingletonPools::Delete(engine.At("Duck"));
   engine.Frames();
+  EXPECT_FALSE(lit);
   EXPECT_FALSE(FindObject("Duck"));
 }
 
