@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -40,7 +41,9 @@ Json ParseJson(std::string_view text, std::string* error) {
     if (!NestsTooDeeply(text)) return Json::parse(text);
   } catch (const Json::parse_error& failure) {
     // The library's own message quotes the text, which may hold a secret.
-    reason = fmt::format("invalid JSON at byte {}", failure.byte);
+    const std::string_view read = text.substr(0, std::min(failure.byte, text.size()));
+    reason =
+        fmt::format("invalid JSON at line {} (byte {})", std::ranges::count(read, '\n') + 1, failure.byte);
   } catch (const Json::exception&) {
     reason = "a JSON number is out of range";
   }

@@ -45,6 +45,9 @@ TEST(Json, BadTextGivesAReasonAndNoRecord) {
     EXPECT_FALSE(FromJson<Sample>(text, &error)) << std::string_view(text).substr(0, 40);
     EXPECT_NE(error, "");
   }
+  std::string error;
+  FromJson<Sample>("{\n  \"count\": 1,\n  \"name\": x\n}", &error);
+  EXPECT_EQ(error, "invalid JSON at line 3 (byte 27)");
 }
 
 TEST(Clock, LocalTextReadsBackAndOnlyRealDatesParse) {
