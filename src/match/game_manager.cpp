@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -16,8 +17,10 @@
 #include "match/gem_rush/ui_gem_rush_bar.h"
 #include "match/gem_rush/ui_gem_rush_result_screen.h"
 #include "match/modes/gem_rush_tester.h"
+#include "match/modes/ladder.h"
 #include "match/tutorial/ui_new_tutor.h"
 #include "presentation/screens/ui_challenge_result_screen.h"
+#include "presentation/screens/ui_chest_screen.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_main_menu_text.h"
 #include "presentation/screens/ui_rate_us_screen.h"
@@ -26,8 +29,10 @@
 #include "presentation/settings/ui_settings.h"
 #include "presentation/widgets/ui_button.h"
 #include "progression/challenges/challenge_node.h"
+#include "progression/chests/chest_room.h"
 #include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
+#include "progression/skins/game_customization.h"
 #include "publisher_sdk/promotion/pyx_promo_box.h"
 #include "publisher_sdk/pyx_kit.h"
 #include "shell/boot/scene_loader_so.h"
@@ -98,6 +103,8 @@ void GameManager::Describe(Type<GameManager>& type) {
   type.Field("challengeLooseScreen", &GameManager::challengeLooseScreen, Required);
   type.Field("challenge", &GameManager::challenge, Required);
   type.Field("gemRushBar", &GameManager::gemRushBar, Required);
+  type.Field("chestScreen", &GameManager::chestScreen, Required);
+  type.Field("chestRoom", &GameManager::chestRoom, Required);
 
   type.Field("challengeAppearLevel", &GameManager::challengeAppearLevel);
   type.Field("customizeAppearLevel", &GameManager::customizeAppearLevel);
@@ -277,6 +284,10 @@ void GameManager::EndGame(bool won) {
 void GameManager::ResultContinue() {
   switch (std::exchange(resultIE, ResultStep::Over)) {
     case ResultStep::Outcome: resultIE = ShowOutcome(); break;
+    case ResultStep::Chest:
+      winScreen->Appear();
+      resultIE = ResultStep::End;
+      break;
     case ResultStep::End: TapToEnd(); break;
     case ResultStep::Over: break;
   }
@@ -298,8 +309,13 @@ GameManager::ResultStep GameManager::ShowOutcome() {
     gemRushScreen->Appear();
     return ResultStep::End;
   }
+  const bool semiFinal = Ladder::RoundOf(levelN) == Ladder::Round::SemiFinal;
   UITournResultScreen& screen = win ? *winScreen : *looseScreen;
   screen.PushParams();
+  if (win && semiFinal) {
+    chestScreen->Appear();
+    return ResultStep::Chest;
+  }
   screen.Appear();
   return ResultStep::End;
 }
@@ -329,6 +345,20 @@ void GameManager::TheEnd() {
 }
 
 void GameManager::Restart() { sceneLoader->Restart(); }
+
+void GameManager::GoToChestRoom() {
+  roomLoopPos = roomLoopPos + 1;
+  Save();
+  if (Camera* camera = Camera::Main()) camera->SetEnabled(false);
+  chestRoom->SetActive(true);
+  gemsObj->SetActive(true);
+  StartFlash(1);
+}
+
+bool GameManager::DoJudge(bool isFinal, float timer, bool noTutorial) {
+  if (!judgeActive || gemsLevel || !noTutorial || activeChallenge) return false;
+  return GameCustomization::Instance()->JudgeProcess(isFinal, timer);
+}
 
 void GameManager::DisableAllButtons(const GameObject& screen, bool withGODisable) {
   for (UIButton* button : screen.GetAllInChildren<UIButton>(Search::All)) {

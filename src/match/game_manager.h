@@ -9,6 +9,7 @@ namespace rimshot {
 
 class CanvasGroup;
 class ChallengeNode;
+class ChestRoom;
 class ControlsSettings;
 class CustomizeNode;
 class GameplayManager;
@@ -23,6 +24,7 @@ class UINewTutor;
 class UISettings;
 class UILockedButton;
 class UIMainMenuText;
+class UIChestScreen;
 class UIRateUsScreen;
 class UITournResultScreen;
 
@@ -53,6 +55,10 @@ class GameManager : public SingletonMono<GameManager> {
   void TapToEnd();
   void TheEnd();
   void Restart();
+  /// From the cup of a won tournament: the chest room, at the next entry of its loop.
+  void GoToChestRoom();
+  /// The judge's step for a won round, when the judge is on and the round counts; true when it took over.
+  bool DoJudge(bool isFinal, float timer, bool noTutorial);
 
   void FadeMainScreen(bool enable);
   void StartFlash(float flashTime);
@@ -97,6 +103,8 @@ class GameManager : public SingletonMono<GameManager> {
   // The challenges and the gem rush.
   Ref<ChallengeNode> challenge;
   Ref<UIGemRushBar> gemRushBar;
+  Ref<UIChestScreen> chestScreen;  // after a won semi-final, before the win screen
+  Ref<ChestRoom> chestRoom;
 
   // Settings that the remote configuration may replace.
   int finalVariant = 0;
@@ -116,7 +124,7 @@ class GameManager : public SingletonMono<GameManager> {
   std::string challengeNameString;
 
  private:
-  enum class ResultStep { Outcome, End, Over };
+  enum class ResultStep { Outcome, Chest, End, Over };
 
   void Awake() override;
   void Start() override;

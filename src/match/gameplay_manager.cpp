@@ -33,6 +33,7 @@
 #include "presentation/effects/decorations.h"
 #include "presentation/schemes/color_scheme.h"
 #include "progression/missions/missions_match.h"
+#include "progression/skins/game_customization.h"
 #include "shell/haptics.h"
 #include "shell/localization/localize_manager.h"
 #include "shell/publisher/kit_wrapper.h"
@@ -201,6 +202,7 @@ void GameplayManager::Start() {
   _manager = GameManager::Instance();
   localizeManager = LocalizeManager::Instance();
   localizeManager->FillStaticText(LocalizeTexts);
+  if (judge) PlaceJudge();
   if (!schemeExternal) ApplyLevelScheme();
   posBaskets.assign(_b.size(), {});
   LevelPrepare();
@@ -222,6 +224,20 @@ void GameplayManager::Start() {
   player->transform().SetPosition({0, posPlayer.y, posPlayer.z});
   TweenAlpha(*blackness, 0, 0.3f);
   StartTutorial();
+}
+
+// The scene's judge stands in for the one that the player wears on this court, at its place and size.
+void GameplayManager::PlaceJudge() {
+  const GameCustomization& skins = *GameCustomization::Instance();
+  const GameObject& model = skins.GetCurrentJudge();
+  const float ratio =
+      judge->transform().LocalScale().x / skins.Settings().defaultJudge->transform().LocalScale().x;
+  GameObject& copy = Instantiate(model, judge->Parent());
+  copy.transform().SetPosition(judge->transform().Position());
+  copy.transform().SetLocalRotation(model.transform().LocalRotation());
+  copy.transform().SetLocalScale(model.transform().LocalScale() * ratio);
+  judge->SetActive(false);
+  judge = &copy;
 }
 
 void GameplayManager::ApplyLevelScheme() {

@@ -206,6 +206,7 @@ class GameplayManager : public SingletonMono<GameplayManager> {
   void UpdateClock();
   void UpdateFlashes();
   void UpdateEnding();
+  void PlaceJudge();
   void TurnJudge();
   void ShowPraise();
   void SetFrozen(bool frozen);

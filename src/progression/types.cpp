@@ -2,6 +2,9 @@
 
 #include "engine/core/type.h"
 #include "progression/challenges/challenge_node.h"
+#include "progression/chests/chest_room.h"
+#include "progression/judge/judge_processor.h"
+#include "progression/judge/ui_judge.h"
 #include "progression/missions/mission_settings.h"
 #include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
@@ -16,6 +19,7 @@ void RegisterProgressionTypes(TypeRegistry& types) {
   types.Add<CustomizeScrollNode, CustomizeBtn, CustomizeMark, CustomizeLebel>();
   types.Add<Mission, Rank, MissionSettings, MissionsMatch>();
   types.Add<ChallengeNode, ChallengeBtn>();
+  types.Add<ChestRoom, ChestRoomBtn, JudgeProcessor, UIJudge>();
 }
 
 }  // namespace rimshot

@@ -7,6 +7,7 @@
 #include "presentation/currency/ui_currency_node.h"
 #include "presentation/currency/ui_currency_node2.h"
 #include "presentation/screens/ui_challenge_result_screen.h"
+#include "presentation/screens/ui_chest_screen.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_main_menu_text.h"
 #include "presentation/screens/ui_menu_icon_changer.h"
@@ -24,7 +25,7 @@ void RegisterScreenTypes(TypeRegistry& types) {
   types.Add<UIMainMenuText, UITournamentLabel, UILockedButton, UIMenuIconChanger, UIPlayerNameField>();
   types.Add<UISettings, ControlsSettings>();
   types.Add<UIRateUsScreen, UIWinScreen, UITournResultScreen>();
-  types.Add<UIChallengeResultScreen>();
+  types.Add<UIChallengeResultScreen, UIChestScreen>();
 }
 
 }  // namespace rimshot

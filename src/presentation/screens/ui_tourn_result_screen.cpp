@@ -115,6 +115,7 @@ void UITournResultScreen::WriteWin(int seconds) {
   KitWrapper::TrackLevelCompleted(levelN + kCompletedLevelOffset, seconds);
   if (notutor) {
     AdvanceLadder();
+    if (Ladder::RoundOf(levelN) == Ladder::Round::First) GameManager::Instance()->DoJudge(true, 0, notutor);
   } else {
     noTutorial = true;
     if (gemRushLevel == 0) IncreaseGemsLevel();
@@ -206,8 +207,10 @@ Routine UITournResultScreen::AwardKey(int slot) {
 
   SingletonHaptic::ForceHaptic(HapticFeedback::MediumImpact);
   newKeyIcon->sprite = simpleKey;
+  // A full judge's card takes the screen over, and ends it itself.
+  const bool judgeTookOver = GameManager::Instance()->DoJudge(false, 0, notutor);
   co_await Seconds{0.8f};
-  NextBtnActive(true);
+  if (!judgeTookOver) NextBtnActive(true);
 }
 
 Routine UITournResultScreen::AwardCup() {
@@ -238,7 +241,10 @@ void UITournResultScreen::ToTheEnd() {
   Next();
 }
 
-void UITournResultScreen::GoToChestroom() { ToTheEnd(); }
+void UITournResultScreen::GoToChestroom() {
+  SetActive(false);
+  GameManager::Instance()->GoToChestRoom();
+}
 
 // The loss screen.
 

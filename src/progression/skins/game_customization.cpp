@@ -11,7 +11,9 @@
 #include "match/game_manager.h"
 #include "match/gameplay_manager.h"
 #include "match/skin_models.h"
+#include "progression/judge/judge_processor.h"
 #include "progression/skins/customize_node.h"
+#include "publisher_sdk/pyx_kit.h"
 #include "shell/publisher/kit_wrapper.h"
 
 namespace rimshot {
@@ -183,6 +185,23 @@ void GameCustomization::UnlockAndEquipEventCustomize(QXEventType event) {
     for (const CustomizeSkin* skin : skins) customize->Unlock(mark, skin->prefsIndex);
     EquipAndChangeSkin(mark, skins.front()->prefsIndex, *skins.front()->skinObject);
   }
+}
+
+const GameObject& GameCustomization::GetCurrentJudge() const {
+  const int current = JudgeProcessor::Current();
+  const std::vector<DataJudge>& judges = Settings().judges;
+  if (current < 0 || current >= std::ssize(judges) || PyxKit::gameConfig().judge_active == 0) {
+    return *Settings().defaultJudge;
+  }
+  return *judges[current].judgeObj;
+}
+
+bool GameCustomization::JudgeProcess(bool isFinal, float timer) {
+  return JudgeProcessor::Instance()->JudgeProcess(isFinal, timer);
+}
+
+void GameCustomization::CompletedJudgeSubscribe(const Object& owner, std::function<void()> action) {
+  JudgeProcessor::Instance()->OnCompletedJudge.Subscribe(owner, std::move(action));
 }
 
 std::vector<const CustomizeSkin*> GameCustomization::AllHoops() const {

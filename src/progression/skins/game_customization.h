@@ -53,6 +53,13 @@ class GameCustomization : public SingletonMono<GameCustomization> {
   const CustomizeSkinsType& EventSkins(int page) const;
   void UnlockAndEquipEventCustomize(QXEventType event);
 
+  // The judge.
+  /// The model that stands at the court: the claimed judge, or the default one while none is claimed or the
+  /// judge is off.
+  const GameObject& GetCurrentJudge() const;
+  bool JudgeProcess(bool isFinal, float timer);
+  void CompletedJudgeSubscribe(const Object& owner, std::function<void()> action);
+
   // For the debug menu.
   int GetMaxHoops() const;
   /// The n-th hoop in page order.

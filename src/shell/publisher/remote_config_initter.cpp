@@ -7,8 +7,10 @@
 #include "match/gameplay_manager.h"
 #include "match/modes/ladder.h"
 #include "presentation/currency/reward_currency_btn.h"
+#include "presentation/screens/ui_chest_screen.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_menu_icon_changer.h"
+#include "progression/chests/chest_room.h"
 #include "progression/missions/mission_model.h"
 #include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
@@ -75,6 +77,21 @@ void RemoteConfigInitter::ConfigureShop(const PyxKitGameConfig& config) {
   customize.pageRandomCosts = {config.common_cost, config.rare_cost, config.legendary_cost};
   customize.pageRandomCostsIncrease = {config.common_cost_increase, config.rare_cost_increase,
                                        config.legendary_cost_increase};
+  ConfigureChests(config);
+}
+
+void RemoteConfigInitter::ConfigureChests(const PyxKitGameConfig& config) {
+  const GameManager& manager = *GameManager::Instance();
+  ChestRoom& room = *manager.chestRoom;
+  room.gemsWin = config.room_gems;
+  room.gemsMin = 25;
+  room.gemsMax = 35;
+  room.rewardLoop = config.room_reward_loop;
+  room.tripleWinChance1 = 0.05f;
+  room.tripleWinChance2 = 0.5f;
+  UIChestScreen& chest = *manager.chestScreen;
+  chest.gemsReward = config.chest_gems;
+  chest.rewardLoop = config.chest_reward_loop;
 }
 
 void RemoteConfigInitter::ConfigureBots(const PyxKitGameConfig& config) {

@@ -35,6 +35,7 @@ class RemoteConfigInitter : public Behaviour {
   void ConfigureMenu(const PyxKitGameConfig& config);
   void ConfigureShop(const PyxKitGameConfig& config);
   void ConfigureProgression(const PyxKitGameConfig& config);
+  void ConfigureChests(const PyxKitGameConfig& config);
 };
 
 }  // namespace rimshot

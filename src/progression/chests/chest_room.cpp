@@ -1,0 +1,365 @@
+#include "progression/chests/chest_room.h"
+
+#include <algorithm>
+
+#include "engine/animation/tweens.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/type.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/timers/singleton_timer.h"
+#include "match/game_manager.h"
+#include "presentation/currency/ui_currency_adder.h"
+#include "presentation/widgets/moves.h"
+#include "presentation/widgets/ui_button.h"
+#include "progression/skins/customize_node.h"
+#include "shell/haptics.h"
+#include "shell/persistence/singleton_playerprefs.h"
+#include "shell/publisher/kit_wrapper.h"
+
+namespace rimshot {
+namespace {
+
+enum Face { kClosedFace, kGemsFace, kBestGemsFace, kBestSkinFace };
+
+constexpr float kLargeGemsChance = 0.3f;
+constexpr Vec3 kOpenedAngles{0, -180, 0};
+constexpr float kTurnSeconds = 1;
+constexpr float kKeyFadeSeconds = 1;
+constexpr float kKeyStagger = 0.2f;
+
+constexpr float kCalmParticles = 0.3f;
+constexpr float kExcitedParticles = 2;
+constexpr float kParticlesCalming = 0.016f;  // each frame
+constexpr float kFrame = 0.0166f;
+constexpr int kAdPollFrames = 5;
+
+constexpr float kFlash = 0.2f;
+constexpr float kPulseRest = 3;
+constexpr float kTapPause = 5;  // of the pulse, after a tap
+constexpr float kNoThanksDelay = 3;
+constexpr float kRevealStep = 0.165f;
+constexpr int kRevealOverrun = 5;  // ticks past the last chest before the room is left
+constexpr float kLeaveDelay = 5;
+
+// How a chest that the player did not pay for shows what it held.
+constexpr float kFakeScale = 0.9f;
+constexpr float kFakeIconAlpha = 0.8f;
+constexpr float kFakeGemsAlpha = 0.55f;
+constexpr float kFakeFaceAlpha = 0.7f;
+
+void SetAlpha(Graphic& graphic, float alpha) { graphic.color.a = alpha; }
+
+}  // namespace
+
+void ChestRoomBtn::Describe(Type<ChestRoomBtn>& type) {
+  type.Field("btn", &ChestRoomBtn::btn, Required);
+  type.Field("bgImg", &ChestRoomBtn::bgImg, Required);
+  type.Field("iconImg", &ChestRoomBtn::iconImg, Required);
+  type.Field("currencyNode", &ChestRoomBtn::currencyNode, Required);
+  type.Field("rays", &ChestRoomBtn::rays, Required);
+  type.Field("currencyCountText", &ChestRoomBtn::currencyCountText, Required);
+  type.Field("gemsTarget", &ChestRoomBtn::gemsTarget, Required);
+}
+
+void ChestRoomBtn::Reset(const Ref<Sprite>& face) {
+  KillTweens(transform());
+  transform().SetLocalRotation(Euler({0, 0, 0}));
+  transform().SetLocalScale(1);
+  bgImg->sprite = face;
+  SetAlpha(*bgImg, 1);
+  iconImg->SetActive(true);
+  iconImg->SetEnabled(false);
+  currencyNode->SetActive(false);
+  rays->SetActive(false);
+  btn->interactable = true;
+}
+
+void ChestRoomBtn::SetupBtn(const Ref<Sprite>& face, const Ref<Sprite>& icon, int gems, bool fakeOpen) {
+  bgImg->sprite = face;
+  iconImg->SetEnabled(icon != nullptr);
+  if (icon) iconImg->sprite = icon;
+  currencyNode->SetActive(!icon);
+  rays->SetActive(icon != nullptr);
+  currencyCountText->text = "+" + std::to_string(gems);
+  if (!fakeOpen) return;
+  transform().SetLocalScale(kFakeScale);
+  SetAlpha(*iconImg, kFakeIconAlpha);
+  SetAlpha(*currencyCountText, kFakeGemsAlpha);
+  for (Image* image : currencyNode->GetAllInChildren<Image>(Search::All)) SetAlpha(*image, kFakeGemsAlpha);
+  rays->SetActive(false);
+  SetAlpha(*bgImg, kFakeFaceAlpha);
+}
+
+void ChestRoom::Describe(Type<ChestRoom>& type) {
+  type.Field("btns", &ChestRoom::btns, Required);
+  type.Field("btnsSpr", &ChestRoom::btnsSpr, Required);
+  type.Field("settings", &ChestRoom::settings, Required);
+  type.Field("keyNode", &ChestRoom::keyNode, Required);
+  type.Field("keysImg", &ChestRoom::keysImg, Required);
+  type.Field("rewardKeysBtn", &ChestRoom::rewardKeysBtn, Required);
+  type.Field("noBtn", &ChestRoom::noBtn, Required);
+  type.Field("openParts", &ChestRoom::openParts, Required);
+  type.Field("bgParts", &ChestRoom::bgParts);
+  type.Field("bgMat", &ChestRoom::bgMat);
+  type.Field("bestReward", &ChestRoom::bestReward, Required);
+  type.Field("next", &ChestRoom::next, Required);
+  type.Field("chestroomLoading", &ChestRoom::chestroomLoading, Required);
+  type.Field("chestroomAdImg", &ChestRoom::chestroomAdImg, Required);
+  type.Field("currencyAdderGlobal", &ChestRoom::currencyAdderGlobal, Required);
+  type.Field("roomLoopPos", &ChestRoom::roomLoopPos, Required);
+  type.Field("gemsWin", &ChestRoom::gemsWin);
+  type.Field("gemsMin", &ChestRoom::gemsMin);
+  type.Field("gemsMax", &ChestRoom::gemsMax);
+  type.Field("rewardLoop", &ChestRoom::rewardLoop);
+  type.Field("tripleWinChance1", &ChestRoom::tripleWinChance1);
+  type.Field("tripleWinChance2", &ChestRoom::tripleWinChance2);
+  type.Action("OpenChest", &ChestRoom::OpenChest);
+  type.Action("RewardPressed", &ChestRoom::RewardPressed);
+  type.Action("NoPressed", &ChestRoom::NoPressed);
+}
+
+SkinPools ChestRoom::GetClosedSkins(bool chestroom) const {
+  return RewardUtils2::ClosedSkins(*settings, chestroom);
+}
+
+int ChestRoom::GetSkinState(int type, int i) { return CustomizeNode::GetSkinState(type, i); }
+
+void ChestRoom::OnEnable() { SetupChests(); }
+
+void ChestRoom::SetupChests() {
+  ResetKeys();
+  bgPartsSpeed = kCalmParticles;
+  StopRoutines();
+  StartRoutine(AutoScale());
+  if (bgMat) SetAlpha(*bgMat, 0);
+
+  chestState.assign(btns.size(), 0);
+  chestsType.assign(btns.size(), kSmallGems);
+  won = false;
+  const int id = RewardUtils2::GetReward(GetClosedSkins(true), rewardLoop, roomLoopPos, skinReward);
+  skinMark = RewardUtils2::MarkOf(id);
+  giveGems = id == RewardUtils2::kGems;
+  Image* prize = bestReward->Find("Skin")->Get<Image>();
+  prize->SetActive(!giveGems);
+  if (skinReward) prize->sprite = skinReward->spr;
+  bestReward->Find("Gems")->SetActive(giveGems);
+
+  rewardN = Random::Value() < tripleWinChance1 ? Random::Range(1, kKeys + 1) : -1;
+  for (std::size_t i = 0; i < btns.size(); ++i) {
+    chestsType[i] = Random::Value() < 1 - kLargeGemsChance ? kSmallGems : kLargeGems;
+    btns[i]->Reset(btnsSpr.at(kClosedFace));
+  }
+}
+
+void ChestRoom::ResetKeys() {
+  keyNode->SetActive(true);
+  rewardKeysBtn->SetActive(false);
+  noBtn->SetActive(false);
+  curKeys = kKeys;
+  for (std::size_t i = 0; i < keysImg.size(); ++i) {
+    Image& key = *keysImg[i];
+    KillTweens(key);
+    key.color = Color(1, 1, 1, 0);
+    TweenAlpha(key, 1, kKeyFadeSeconds).Delay(kKeyStagger * static_cast<float>(i));
+  }
+}
+
+void ChestRoom::OpenChest(int i) {
+  if (curKeys <= 0 || i < 0 || i >= std::ssize(btns) || chestState[i] != 0) {
+    SingletonHaptic::ForceHaptic(HapticFeedback::Failure);
+    return;
+  }
+  ResetAutoScale();
+  Turn(i);
+  if (rewardN == 1) {
+    chestsType[i] = kBestPrize;
+    won = true;
+    SingletonHaptic::ForceHaptic(HapticFeedback::Success);
+  } else {
+    SingletonHaptic::ForceHaptic(HapticFeedback::MediumImpact);
+  }
+  --rewardN;
+  OpenBtn(i, false);
+  btns[i]->btn->interactable = false;
+  chestState[i] = 1;
+
+  openParts->transform().SetPosition(btns[i]->transform().Position());
+  openParts->Play();
+  if (bgMat) {
+    KillTweens(*bgMat);
+    SetAlpha(*bgMat, kFlash);
+    TweenAlpha(*bgMat, 0, 1);
+  }
+  bgPartsSpeed = kExcitedParticles;
+
+  if (--curKeys == 0) {
+    ShowReward();
+  } else {
+    TweenAlpha(*keysImg.at(curKeys), 0, kKeyFadeSeconds);
+  }
+}
+
+void ChestRoom::Turn(int i) {
+  TweenLocalRotate(btns[i]->transform(), kOpenedAngles, kTurnSeconds).Eased(Ease::OutElastic);
+}
+
+void ChestRoom::OpenBtn(int i, bool fakeOpen) {
+  Ref<Sprite> icon;
+  int gems = chestsType[i] == kSmallGems ? gemsMin : gemsMax;
+  Face face = kGemsFace;
+  if (chestsType[i] == kBestPrize) {
+    if (giveGems || !skinReward) {
+      gems = gemsWin;
+      face = kBestGemsFace;
+    } else {
+      icon = skinReward->spr;
+      face = kBestSkinFace;
+    }
+  }
+  if (!fakeOpen) {
+    if (icon) {
+      CustomizeNode& customize = *CustomizeNode::instance();
+      customize.Unlock(skinMark, skinReward->prefsIndex);
+      customize.Equip(skinMark, skinReward->prefsIndex);
+      SingletonPlayerprefs::Instance()->SaveData();
+    } else {
+      PayOut(i, gems);
+    }
+  }
+  btns[i]->SetupBtn(btnsSpr.at(face), icon, gems, fakeOpen);
+}
+
+// Credited at once, so that a quick way out cannot drop gems that the chest already shows.
+void ChestRoom::PayOut(int i, int gems) {
+  currencyAdderGlobal->AddCurrency2(gems, btns[i]->gemsTarget->Position());
+}
+
+void ChestRoom::ShowReward() {
+  keyNode->SetActive(false);
+  if (Closed() == 0) {
+    next->SetActive(true);
+    return;
+  }
+  rewardKeysBtn->SetActive(true);
+  if (rewardedAvailable) AdReady();
+  StartRoutine(OfferNoThanks());
+}
+
+Routine ChestRoom::OfferNoThanks() {
+  co_await Seconds{kNoThanksDelay};
+  if (curKeys == 0 && Closed() > 0 && !leaving_) PopIn(noBtn->object(), {.from = 0.4f});
+}
+
+void ChestRoom::Update() {
+  if (skipScaleTime > 0) skipScaleTime -= kFrame;
+  if (bgPartsSpeed > kCalmParticles) {
+    bgPartsSpeed -= kParticlesCalming;
+    if (bgParts) bgParts->simulationSpeed = bgPartsSpeed;
+  }
+  if (curKeys == 0 && !rewardedAvailable && Time::Frame() % kAdPollFrames == 0 &&
+      KitWrapper::isRewardedAvailable(kMoreKeysPlace)) {
+    rewardedAvailable = true;
+    AdReady();
+  }
+}
+
+void ChestRoom::AdReady() {
+  chestroomLoading->SetActive(false);
+  chestroomAdImg->SetActive(true);
+  rewardKeysBtn->interactable = true;
+  rewardKeysBtn->autoScale = true;
+  if (rewardKeysBtn->object().ActiveInHierarchy()) rewardKeysBtn->UpdateButton();
+}
+
+void ChestRoom::RewardPressed() {
+  if (leaving_ || !KitWrapper::isRewardedAvailable(kMoreKeysPlace)) return;
+  rewardKeysBtn->interactable = false;
+  KitWrapper::ShowRewarded(kMoreKeysPlace, {*this, [this](bool earned) {
+                                              rewardKeysBtn->interactable = true;
+                                              if (earned) RewardFinished();
+                                            }});
+}
+
+void ChestRoom::RewardFinished() {
+  if (!won) {
+    const int open = std::ssize(btns) - Closed();
+    const bool lucky = open != kKeys || Random::Value() < tripleWinChance2;
+    rewardN = lucky ? Random::Range(1, kKeys + 1) : -1;
+  }
+  ResetKeys();
+}
+
+void ChestRoom::NoPressed() {
+  if (std::exchange(leaving_, true)) return;
+  GameManager::DisableAllButtons(object(), false);
+  FakeOpenChests();
+  for (UIButton* button : {noBtn.get(), rewardKeysBtn.get()}) {
+    TweenScale(button->transform(), 0, 0.3f).Eased(Ease::OutCirc);
+  }
+  SingletonTimer::AddTimer(kLeaveDelay, {*this, [] { GameManager::Instance()->TapToEnd(); }});
+}
+
+void ChestRoom::FakeOpenChests() {
+  rewardN = won ? -1 : Random::Range(1, Closed() + 1);
+  fakeCursor_ = 0;
+  SingletonTimer::AddTimer(kRevealStep, {*this, [this] { FakeOpenNext(); }}, true);
+}
+
+void ChestRoom::FakeOpenNext() {
+  if (fakeCursor_ > std::ssize(btns) + kRevealOverrun) {
+    GameManager::Instance()->TapToEnd();
+    return;
+  }
+  while (fakeCursor_ < std::ssize(btns) && chestState[fakeCursor_] != 0) ++fakeCursor_;
+  if (fakeCursor_ < std::ssize(btns)) {
+    if (--rewardN == 0) {
+      chestsType[fakeCursor_] = kBestPrize;
+      won = true;
+    }
+    Turn(fakeCursor_);
+    OpenBtn(fakeCursor_, true);
+    chestState[fakeCursor_] = 1;
+  }
+  ++fakeCursor_;
+}
+
+void ChestRoom::ResetAutoScale() {
+  for (int i = 0; i < std::ssize(btns); ++i) Release(i);
+  skipScaleTime = kTapPause;
+}
+
+void ChestRoom::Press(int i) { TweenScale(btns[i]->transform(), 0.9f, 0.1f); }
+
+void ChestRoom::Release(int i) {
+  if (chestState[i] != 0) return;  // an open chest keeps the tilt and size of its turn
+  TweenScale(btns[i]->transform(), 1, 0.6f).Elastic(0.5f);
+}
+
+int ChestRoom::Closed() const { return static_cast<int>(std::ranges::count(chestState, 0)); }
+
+std::vector<int> ChestRoom::ClosedChests() const {
+  std::vector<int> closed;
+  for (int i = 0; i < std::ssize(chestState); ++i) {
+    if (chestState[i] == 0) closed.push_back(i);
+  }
+  return closed;
+}
+
+Routine ChestRoom::AutoScale() {
+  while (true) {
+    co_await Seconds{kPulseRest};
+    closedChests = ClosedChests();
+    for (const int i : closedChests) {
+      if (skipScaleTime > 0) break;
+      Press(i);
+      co_await Seconds{0.2f};
+      if (skipScaleTime <= 0) Release(i);
+      co_await Seconds{0.05f};
+    }
+  }
+}
+
+}  // namespace rimshot

@@ -1,0 +1,178 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/platform/prefs.h"
+#include "engine/render/mesh_renderer.h"
+#include "match/game_manager.h"
+#include "presentation/currency/ui_currency_node.h"
+#include "presentation/screens/ui_chest_screen.h"
+#include "progression/chests/chest_room.h"
+#include "progression/judge/judge_processor.h"
+#include "progression/rewards/reward_utils.h"
+#include "progression/skins/customize_node.h"
+#include "progression/skins/game_customization.h"
+#include "support/match_fixture.h"
+
+namespace rimshot {
+namespace {
+
+constexpr const char* kNoPopups =
+    "pref rateShowed_boolPrefs 1\nconfig game_settings.mission_popup_level 999\n";
+
+class Rewards : public MatchFixture {
+ public:
+  explicit Rewards(const std::string& script = {})
+      : MatchFixture({.level = 4, .script = kNoPopups + script}) {}
+
+  const CustomizeSettings& catalogue() const { return GameCustomization::Instance()->Settings(); }
+  SkinPools Pools(bool chestroom) const { return RewardUtils2::ClosedSkins(catalogue(), chestroom); }
+
+  /// The kind of the page that a skin is on.
+  CustomizeSkinsTypes KindOf(int mark, const CustomizeSkin* skin) const {
+    for (const CustomizeSkinsType& page : catalogue().customizeSkins[mark].types) {
+      for (const CustomizeSkin& each : page.skins) {
+        if (&each == skin) return page.type;
+      }
+    }
+    ADD_FAILURE() << "not in the catalogue";
+    return CustomizeSkinsTypes::EVENT;
+  }
+
+  void Own(int mark, CustomizeSkinsTypes kind) const {
+    for (const CustomizeSkinsType& page : catalogue().customizeSkins[mark].types) {
+      if (page.type != kind) continue;
+      for (const CustomizeSkin& skin : page.skins) CustomizeNode::instance()->Unlock(mark, skin.prefsIndex);
+    }
+  }
+};
+
+TEST(RewardLoop, WalksItsEntriesForEverAndReadsNonsenseAsGems) {
+  const struct {
+    const char* loop;
+    int position, id;
+  } cases[] = {{"2,6,0", 0, 2}, {"2,6,0", 4, 6}, {"2,6,0", 3002, 0}, {"2,6,0", -1, 0},
+               {"", 5, 0},      {"3,x,1", 1, 0}, {"3,,1", 1, 0},     {"9,4", 0, 9}};
+  for (const auto& [loop, position, id] : cases) {
+    EXPECT_EQ(RewardUtils2::ParseRequest(loop, position), id) << loop << " at " << position;
+  }
+  EXPECT_EQ(RewardUtils2::MaxValues("2,6,0,0"), 4);
+  EXPECT_EQ(RewardUtils2::MaxValues(""), 0);
+  EXPECT_THROW(RewardUtils2::ParseRequestReward("9,4", 0), std::out_of_range);
+  EXPECT_EQ(RewardUtils2::ParseRequestReward("9,4", 1), 4);
+}
+
+TEST(RewardPools, FollowThePageOrderAndKeepChallengeSkinsOut) {
+  Rewards game;
+  // The room: hoops of tier 1 and balls of tier 2 are its pages; every other pool is empty.
+  const SkinPools room = game.Pools(true);
+  for (int mark : {kHoops, kBalls}) {
+    for (int tier = 0; tier < std::ssize(room[mark]); ++tier) {
+      const bool roomPage = tier == (mark == kHoops ? 1 : 2);
+      EXPECT_EQ(room[mark][tier].size(), roomPage ? 6u : 0u) << mark << " " << tier;
+      for (const CustomizeSkin* skin : room[mark][tier]) {
+        EXPECT_EQ(game.KindOf(mark, skin), CustomizeSkinsTypes::CHESTROOM);
+      }
+    }
+  }
+  // The chest: every page but the room's and the challenges'; owned skins drop out.
+  const SkinPools chest = game.Pools(false);
+  EXPECT_EQ(chest[kHoops][0].size(), 8u);  // the starting hoop is owned
+  EXPECT_TRUE(chest[kHoops][1].empty());
+  EXPECT_EQ(chest[kHoops][2].size(), 9u);
+  for (int mark : {kHoops, kBalls}) {
+    for (const auto& pool : chest[mark]) {
+      for (const CustomizeSkin* skin : pool) {
+        EXPECT_FALSE(IsChallengeKind(game.KindOf(mark, skin)));
+        EXPECT_NE(game.KindOf(mark, skin), CustomizeSkinsTypes::CHESTROOM);
+      }
+    }
+  }
+}
+
+TEST(RewardPools, AnEmptyPoolFallsBackToTheOtherMarkThenLowerTiersThenGems) {
+  Rewards game;
+  const CustomizeSkin* skin = nullptr;
+  // The chest's hoop tier 1 is the room's page, which it never draws from: a rare ball comes instead.
+  EXPECT_EQ(RewardUtils2::GetReward(game.Pools(false), "2", 0, skin), 5);
+  EXPECT_EQ(game.KindOf(kBalls, skin), CustomizeSkinsTypes::RARE);
+
+  // The room's ball tier 2 gone, a room hoop stands in; with those gone too there is nothing below.
+  game.Own(kBalls, CustomizeSkinsTypes::CHESTROOM);
+  EXPECT_EQ(RewardUtils2::GetReward(game.Pools(true), "6", 0, skin), 2);
+  EXPECT_EQ(game.KindOf(kHoops, skin), CustomizeSkinsTypes::CHESTROOM);
+  game.Own(kHoops, CustomizeSkinsTypes::CHESTROOM);
+  EXPECT_EQ(RewardUtils2::GetReward(game.Pools(true), "6", 0, skin), RewardUtils2::kGems);
+  EXPECT_EQ(skin, nullptr);
+
+  for (const char* nonsense : {"0", "7", "-2", "x", ""}) {
+    EXPECT_EQ(RewardUtils2::GetReward(game.Pools(false), nonsense, 0, skin), RewardUtils2::kGems) << nonsense;
+  }
+}
+
+TEST(RewardPools, DrawEverySkinOfAPoolInTime) {
+  Rewards game;
+  const SkinPools pools = game.Pools(true);
+  std::set<const CustomizeSkin*> drawn;
+  for (int draw = 0; draw < 200; ++draw) drawn.insert(RewardUtils2::GetRewardById(pools, 2));
+  EXPECT_EQ(drawn.size(), 6u);
+}
+
+TEST(ChestScreen, AClaimPaysOnceHoweverOftenItIsPressed) {
+  Rewards game("config game_settings.chest_reward_loop \"0\"\nconfig game_settings.chest_gems 150");
+  game.Run("press GameManager.TapToStart\nwin");
+  UIChestScreen& chest = *GameManager::Instance()->chestScreen;
+  chest.Appear();
+  chest.SetReward();
+  const int before = UICurrencyNode::Balance();
+  for (int press = 0; press < 3; ++press) chest.ClaimReward();
+  EXPECT_EQ(UICurrencyNode::Balance(), before + 150);
+  EXPECT_EQ(Prefs::GetInt("chestLoopPos_intPrefs"), 1);
+}
+
+TEST(Judge, OffersEachJudgeInTurnButNeverTheLastOrTheClaimedOne) {
+  Rewards game;
+  JudgeProcessor& judge = *JudgeProcessor::Instance();
+  EXPECT_EQ(JudgeProcessor::Current(), -1);
+  std::vector<int> offered;
+  for (int step = 0; step < 6; ++step) {
+    offered.push_back(JudgeProcessor::Next());
+    judge.IncreaseNextPref();
+  }
+  EXPECT_EQ(offered, (std::vector{0, 1, 2, 3, 4, 0}));
+
+  Prefs::SetInt(JudgeProcessor::nextId, 1);
+  judge.ClaimPref();
+  EXPECT_EQ(JudgeProcessor::Current(), 1);
+  EXPECT_EQ(JudgeProcessor::Next(), 2);
+  Prefs::SetInt(JudgeProcessor::nextId, 0);
+  judge.IncreaseNextPref();
+  EXPECT_EQ(JudgeProcessor::Next(), 2);
+}
+
+TEST(Judge, AFinalFillsTheCardSilentlyAndTheCardNeverOverflows) {
+  Rewards game("pref judge_progress 0.4");
+  JudgeProcessor& judge = *JudgeProcessor::Instance();
+  EXPECT_FALSE(judge.JudgeProcess(true, 0));
+  EXPECT_FLOAT_EQ(JudgeProcessor::Progress(), 0.45f);
+  Prefs::SetFloat(JudgeProcessor::progressId, 0.98f);
+  EXPECT_FALSE(judge.JudgeProcess(true, 0));
+  EXPECT_FLOAT_EQ(JudgeProcessor::Progress(), 1);
+}
+
+TEST(Judge, TheClaimedJudgeStandsAtTheCourtOnlyWhileTheJudgeIsOn) {
+  for (const auto& [active, claimed] : {std::pair{1, true}, {0, false}}) {
+    Rewards game(fmt::format("pref current_judge 2\nconfig game_settings.judge_active {}", active));
+    const GameCustomization& skins = *GameCustomization::Instance();
+    const GameObject& expected =
+        claimed ? *skins.Settings().judges[2].judgeObj : *skins.Settings().defaultJudge;
+    EXPECT_EQ(&skins.GetCurrentJudge(), &expected);
+    const GameObject& standing = *game.match().judge;
+    EXPECT_TRUE(standing.ActiveInHierarchy());
+    EXPECT_EQ(standing.GetInChildren<MeshRenderer>()->mesh, expected.GetInChildren<MeshRenderer>()->mesh);
+  }
+}
+
+}  // namespace
+}  // namespace rimshot
