@@ -88,7 +88,15 @@ Button& WayOn(Playtest& test, const GameManager& round, bool won) {
 /// included. The frames between are counted too; the clock does not stop for them.
 void FromTheLastPressToTheNextMenu(benchmark::State& state, bool won) {
   Playtest test;
-  test.Run("pref noTutorial_boolPrefs 1\npref rateShowed_boolPrefs 1\npref previous_version 1.6.1\nlaunch");
+  // Nothing but the results between one round and the next: no gem rush, judge or popup.
+  test.Run(R"(config game_settings.gems_gap 1000000
+              config game_settings.judge_active 0
+              config game_settings.challenges_appear_level 1000000
+              config game_settings.mission_popup_level 1000000
+              pref noTutorial_boolPrefs 1
+              pref rateShowed_boolPrefs 1
+              pref previous_version 1.6.1
+              launch)");
   double frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
