@@ -4,6 +4,7 @@
 
 #include "debug/menu/three_fingers_enabler.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/text/text_mesh.h"
 #include "engine/ui/text.h"
@@ -16,6 +17,7 @@
 #include "playtest/playtest.h"
 #include "playtest/round_steps.h"
 #include "progression/skins/game_customization.h"
+#include "shell/variants/level_variant.h"
 
 namespace rimshot {
 namespace {
@@ -145,6 +147,33 @@ TEST_F(DebugRound, AForcedFlagBeforeAnyOpponentKeepsThePlatesAsTheyAre) {
   Begin();
   EXPECT_EQ(nickname.text, NameFlagPicker::names()[nick]);
   EXPECT_EQ(picker.lastIconID, 0);
+}
+
+TEST_F(DebugRound, ResetTakesBackEveryLookAndStartsTheRoundAgain) {
+  Launch(1, "pref Level_Variant 0");
+  LevelVariantSwitcher& variants = *FindFirst<LevelVariantSwitcher>();
+  GameObject& neonBack = *variants.GetVariant()->back;
+  menu().SetBackGround();
+  EXPECT_FALSE(neonBack.ActiveSelf());
+  EXPECT_EQ(Camera::Main()->background, Color::Hex(0x00FF00));
+
+  // The score switch has always shown the scores while it is on.
+  menu().SetScoreDisable();
+  menu().SetScoreDisable();
+  EXPECT_FALSE(match().textMy->object().ActiveSelf() || match().scoresDotsHisParent->ActiveSelf());
+  for (auto step : {&DebugMenu::PrevNick, &DebugMenu::NextFlag, &DebugMenu::PrevSkin,
+                    &DebugMenu::SetScoreDisable, &DebugMenu::Endless})
+    (menu().*step)();
+
+  ASSERT_TRUE(Bool("backDisabled") && Bool("numbersDisabled") && Bool("endless") && Int("skinN") == 0);
+  const Ref<GameplayManager> before = &match();
+  menu().ResetValues();
+  game.Wait(0.1f);
+  EXPECT_FALSE(before);
+  for (const char* forced : {"nickN", "flagN", "skinN"}) EXPECT_EQ(Int(forced), -1) << forced;
+  for (const char* off : {"backDisabled", "numbersDisabled", "endless"}) EXPECT_FALSE(Bool(off)) << off;
+  EXPECT_EQ(Prefs::GetInt("Level_Variant"), -1);
+  EXPECT_EQ(FindFirst<LevelVariantSwitcher>()->GetVariant(), nullptr);
 }
 
 TEST_F(DebugRound, AutowinAndEndlessRounds) {
