@@ -12,6 +12,8 @@
 #include "presentation/widgets/moves.h"
 #include "presentation/widgets/small_widgets.h"
 #include "presentation/widgets/ui_button.h"
+#include "progression/challenges/challenge_node.h"
+#include "progression/skins/customize_node.h"
 
 namespace rimshot {
 namespace {
@@ -118,6 +120,7 @@ void UILockedButton::ChallengeCup() {
   const int cups = std::clamp(bossCups.Value(), 0, kCupsToUnlock);
   cupsPanel->SetActive(true);
   ShowFirst(cupsUnlocked->object().Children(), cups);
+  ShowChallengeReward();
 
   if (const int missing = kCupsToUnlock - cups; missing > 0) {
     myBtn->comingSoonText = fmt::format("{} {} {}", Localized("collect"), missing,
@@ -128,6 +131,15 @@ void UILockedButton::ChallengeCup() {
   myBtn->comingSoon = false;
   myBtn->autoScale = true;
   if (noTutorial && !gemsLevel) myBtn->UpdateButton();
+}
+
+// The skin of the coming boss fight, while it is still to be won.
+void UILockedButton::ShowChallengeReward() {
+  const ChallengeNode& menu = *GameManager::Instance()->challenge;
+  const int mark = menu.GetMark(), index = menu.GetIndex();
+  if (mark == -1 || CustomizeNode::GetSkinState(mark, index) != 0) return;
+  const CustomizeSkin* skin = menu.customize->GetSkinByPrefIndex(mark, index);
+  if (skin && skin->outlinedSpr && skinIcon && reward) AlternateWithReward(*skin->outlinedSpr);
 }
 
 void UILockedButton::AlternateWithReward(Sprite& prize) {

@@ -49,6 +49,7 @@ class UILockedButton : public Behaviour {
   void SetDelayUI();
   void GreyOut();
   void ChallengeCup();
+  void ShowChallengeReward();
   void AnswerComingSoon();
 };
 

@@ -10,6 +10,7 @@
 #include "presentation/screens/ui_chest_screen.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_menu_icon_changer.h"
+#include "progression/challenges/challenge_node.h"
 #include "progression/chests/chest_room.h"
 #include "progression/missions/mission_model.h"
 #include "progression/missions/missions_match.h"
@@ -122,6 +123,8 @@ void RemoteConfigInitter::ConfigureMenu(const PyxKitGameConfig& config) {
   manager.judgeActive = config.judge_active != 0;
   manager.gemRushBarActive = config.gem_rush_bar_active != 0;
   manager.activeTutorial = config.active_tutorial != 0;
+  manager.challenge->firstChallengeRestriction =
+      static_cast<ChallengeNode::FirstChallengeRestriction>(config.first_challenge_restriction);
   manager.ChangeChallengeName(config.challenge_button_text);
   manager.challengeBtn->appearLevel = config.challenges_appear_level;
   manager.challengeBtn->delayType = config.challenge_delay_type;
