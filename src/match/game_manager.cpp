@@ -19,10 +19,12 @@
 #include "match/modes/gem_rush_tester.h"
 #include "match/modes/ladder.h"
 #include "match/tutorial/ui_new_tutor.h"
+#include "presentation/screens/mission_popup.h"
 #include "presentation/screens/ui_challenge_result_screen.h"
 #include "presentation/screens/ui_chest_screen.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_main_menu_text.h"
+#include "presentation/screens/ui_rank.h"
 #include "presentation/screens/ui_rate_us_screen.h"
 #include "presentation/screens/ui_tourn_result_screen.h"
 #include "presentation/settings/controls_settings.h"
@@ -96,6 +98,9 @@ void GameManager::Describe(Type<GameManager>& type) {
   type.Field("customizeBtn", &GameManager::customizeBtn, Required);
   type.Field("customize", &GameManager::customize, Required);
   type.Field("rateUsScreen", &GameManager::rateUsScreen, Required);
+  type.Field("missionPopup", &GameManager::missionPopup, Required);
+  type.Field("missionBtn", &GameManager::missionBtn, Required);
+  type.Field("uIMenuRank", &GameManager::uIMenuRank, Required);
   type.Field("winScreen", &GameManager::winScreen, Required);
   type.Field("looseScreen", &GameManager::looseScreen, Required);
   type.Field("gemRushScreen", &GameManager::gemRushScreen, Required);
@@ -183,6 +188,8 @@ void GameManager::Start() {
   if ((levelN >= menuLevel || menuLevel <= 1) && challengeVariant == kChallengeMenu && rateShowed &&
       noTutorial && !gemsLevel)
     ShowChallengesMenu();
+  missionBtn->SetActive(MissionsMatch::Instance()->IsShowbutton());
+  if (rateShowed) ShowMissions();
   if (!gemRushBarActive || activeChallenge) {
     gemRushBar->SetActive(false);
   } else {
@@ -230,6 +237,23 @@ void GameManager::StartChallenge() {
       break;
     default: Log::Error(fmt::format("challengeVariant {} not announced", challengeVariant));
   }
+}
+
+void GameManager::ShowMissions() {
+  if (!IsShowMissionPopup()) return;
+  missionPopup->Appear();
+  gemRushBar->blockGemsTimer = true;
+}
+
+bool GameManager::IsShowMissionPopup() const {
+  const MissionsMatch& missions = *MissionsMatch::Instance();
+  return missions.HasAutoShowPopup && missions.IsShowPopup() && !_showChallenge && !gemsLevel && noTutorial;
+}
+
+void GameManager::InitRank(const Rank& rank) {
+  const bool open = MissionsMatch::Instance()->IsShowbutton();
+  uIMenuRank->SetActive(open);
+  if (open) uIMenuRank->FillRank(rank);
 }
 
 // Right after the first win, whether that was the tutorial's or a tournament round's.

@@ -11,6 +11,8 @@ class CanvasGroup;
 class ChallengeNode;
 class ChestRoom;
 class ControlsSettings;
+class MissionPopup;
+class Rank;
 class CustomizeNode;
 class GameplayManager;
 class Image;
@@ -25,6 +27,7 @@ class UISettings;
 class UILockedButton;
 class UIMainMenuText;
 class UIChestScreen;
+class UIMenuRank;
 class UIRateUsScreen;
 class UITournResultScreen;
 
@@ -60,6 +63,12 @@ class GameManager : public SingletonMono<GameManager> {
   /// The judge's step for a won round, when the judge is on and the round counts; true when it took over.
   bool DoJudge(bool isFinal, float timer, bool noTutorial);
 
+  /// Opens the missions popup when it is due by itself.
+  void ShowMissions();
+  /// The menu's badge, while the missions are open to the player.
+  void InitRank(const Rank& rank);
+  bool IsShowMissionPopup() const;
+
   void FadeMainScreen(bool enable);
   void StartFlash(float flashTime);
   void ChangeChallengeName(const std::string& newName);
@@ -94,6 +103,9 @@ class GameManager : public SingletonMono<GameManager> {
   Ref<UILockedButton> challengeBtn, customizeBtn;
   Ref<CustomizeNode> customize;
   Ref<UIRateUsScreen> rateUsScreen;
+  Ref<MissionPopup> missionPopup;
+  Ref<GameObject> missionBtn;
+  Ref<UIMenuRank> uIMenuRank;
 
   // The results.
   Ref<UITournResultScreen> winScreen, looseScreen;

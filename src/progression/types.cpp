@@ -5,6 +5,7 @@
 #include "progression/chests/chest_room.h"
 #include "progression/judge/judge_processor.h"
 #include "progression/judge/ui_judge.h"
+#include "progression/missions/mission_processor.h"
 #include "progression/missions/mission_settings.h"
 #include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
@@ -17,7 +18,7 @@ namespace rimshot {
 void RegisterProgressionTypes(TypeRegistry& types) {
   types.Add<CustomizeSettings, CustomizeNode, GameCustomization, UnlockRandomBtn, NotifyUpdater>();
   types.Add<CustomizeScrollNode, CustomizeBtn, CustomizeMark, CustomizeLebel>();
-  types.Add<Mission, Rank, MissionSettings, MissionsMatch>();
+  types.Add<Mission, Rank, MissionSettings, MissionsMatch, MissionProcessor>();
   types.Add<ChallengeNode, ChallengeBtn>();
   types.Add<ChestRoom, ChestRoomBtn, JudgeProcessor, UIJudge>();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/type.h"
 #include "engine/platform/web.h"
+#include "match/game_manager.h"
 #include "presentation/screens/ui_main_menu_text.h"
 #include "publisher_sdk/config/publisher_settings.h"
 #include "shell/persistence/singleton_playerprefs.h"
@@ -32,6 +33,7 @@ void UIRateUsScreen::RateUs() {
 void UIRateUsScreen::NoRate() {
   rateShowed = true;
   SetShown(false);
+  GameManager::Instance()->ShowMissions();
   SingletonPlayerprefs::Instance()->SaveData();
 }
 

@@ -91,7 +91,7 @@ MissionState MissionModule::LoadRecord(const Mission& mission) {
 
 void MissionModule::OrderByShuffle() {
   if (Prefs::HasKey(listShuffle)) {
-    std::vector<MissionState> ordered;
+    std::deque<MissionState> ordered;
     for (const std::string& name : GetShuffleArray()) {
       const auto known = std::ranges::find(missions_, name, NameOf);
       if (known != missions_.end() && !Contains(ordered, name, NameOf)) ordered.push_back(*known);
@@ -210,7 +210,7 @@ void MissionModule::ChangeType(MissionType type, StateType stateType,
       if (onIncreaseRank) onIncreaseRank();
       const bool isOldFirstTime = mission.First && state->currentStep == 1;
       if (const std::optional<MissionState> next = GetNextMission(type, isOldFirstTime)) {
-        OnClaim().Emit(type, *next, GetMission(next->Type));
+        OnClaim().Emit(type, *Find(next->Type), GetMission(next->Type));
       }
       state = Record(type);
       state->currentStep =

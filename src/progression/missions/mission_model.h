@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -66,8 +67,9 @@ class MissionModule {
   void SetNewUse(const std::string& oldType, const std::string& newType);
   void CheckOnceShuffle(const std::string& oldType, const std::string& newType);
 
-  /// Every record, in the offer order of the load.
-  const std::vector<MissionState>& Missions() const { return missions_; }
+  /// Every record, in the offer order of the load. The records stay where they are for the module's life,
+  /// which is what the screens and the events hand round.
+  const std::deque<MissionState>& Missions() const { return missions_; }
   const MissionState* Find(MissionType type) const;
 
  private:
@@ -79,7 +81,7 @@ class MissionModule {
   void FillCurrents(std::vector<MissionState>& currents);
 
   const MissionSettings* _missionSettings;
-  std::vector<MissionState> missions_;
+  std::deque<MissionState> missions_;
 };
 
 }  // namespace rimshot

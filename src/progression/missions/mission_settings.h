@@ -85,9 +85,9 @@ struct RankState {
   bool HasOldType = false;
 };
 
-/// A record with its catalogue entry, as the screens show it.
+/// A record of the mission model with its catalogue entry, as the screens show it; good while the model is.
 struct MissionData {
-  MissionState state;
+  const MissionState* state = nullptr;
   const Mission* mission = nullptr;
 };
 
