@@ -13,6 +13,7 @@
 #include "presentation/widgets/moves.h"
 #include "presentation/widgets/ui_button.h"
 #include "progression/chests/chest_room.h"
+#include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
 #include "shell/persistence/singleton_playerprefs.h"
 #include "shell/publisher/kit_wrapper.h"
@@ -98,6 +99,7 @@ void UIChestScreen::OpenChest() {
 
 void UIChestScreen::OnOpenClosed(bool earned) {
   if (!earned) return ToTheEnd();
+  MissionsMatch::Report(MissionType::M3, true);
   SetToChestReward();
 }
 
