@@ -19,6 +19,7 @@
 #include "presentation/screens/ui_tourn_result_screen.h"
 #include "presentation/settings/controls_settings.h"
 #include "presentation/settings/ui_settings.h"
+#include "presentation/settings/ui_watch_video.h"
 
 namespace rimshot {
 
@@ -27,6 +28,7 @@ void RegisterScreenTypes(TypeRegistry& types) {
   types.Add<UICurrencyNode2, UICurrencyAdder2>();
   types.Add<UIMainMenuText, UITournamentLabel, UILockedButton, UIMenuIconChanger, UIPlayerNameField>();
   types.Add<UISettings, ControlsSettings>();
+  types.Add<UIWatchVideo>();
   types.Add<UIRateUsScreen, UIWinScreen, UITournResultScreen>();
   types.Add<UIChallengeResultScreen, UIChestScreen>();
   types.Add<MissionHandler, MissionPopup, MissionItem, Locked, Active, Completed, Timer>();

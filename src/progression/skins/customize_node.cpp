@@ -44,6 +44,7 @@ void CustomizeNode::Describe(Type<CustomizeNode>& type) {
   type.Field("unlockRandomBtn", &CustomizeNode::unlockRandomBtn, Required);
   type.Field("rewardCurrencyBtn", &CustomizeNode::rewardCurrencyBtn, Required);
   type.Field("chestRoomText", &CustomizeNode::chestRoomText, Required);
+  type.Field("watchVideo", &CustomizeNode::watchVideo, Required);
   type.Field("silMat", &CustomizeNode::silMat);
 
   type.Action("Appear", &CustomizeNode::Appear);

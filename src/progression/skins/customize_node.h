@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
 #include "framework/variables/reference.h"
+#include "presentation/settings/ui_watch_video.h"
 #include "progression/skins/customize_settings.h"
 
 namespace rimshot {
@@ -66,6 +67,8 @@ class CustomizeNode : public Behaviour {
   /// The bank takes the price, in the same frame and so in the same commit.
   void UnlockRandom(int cost);
   std::string GetSkinPrefsString(int btnIndex) const;
+  /// The offer of gems for an ad, unless the remote settings turned it off.
+  void ShowWVPopuu();
   static std::string GetLocalizedValue(std::string_view key);
 
   Ref<CustomizeSettings> settings;
@@ -87,6 +90,8 @@ class CustomizeNode : public Behaviour {
   Ref<UnlockRandomBtn> unlockRandomBtn;
   Ref<RewardCurrencyBtn> rewardCurrencyBtn;
   Ref<Text> chestRoomText;
+  Ref<UIWatchVideo> watchVideo;
+  WVVideoType WatchVideoVariant = WVVideoType::None;
   Color silMat;  // of a locked skin's silhouette
 
  private:

@@ -52,10 +52,14 @@ void CustomizeNode::Appear() {
 
 void CustomizeNode::Close() {
   SetListening(false);
-  SlideSheetOut(*mainRT);
+  SlideSheetOut(*mainRT, [this] { ShowWVPopuu(); });
   FadeBackdropOut(*mainBGImg, kFadeOutSeconds);
   KillTweens(*trimmings);
   TweenAlpha(*trimmings, 0, kFadeOutSeconds);
+}
+
+void CustomizeNode::ShowWVPopuu() {
+  if (WatchVideoVariant != WVVideoType::None) watchVideo->Show();
 }
 
 // Also when a round starts under the open screen.

@@ -78,6 +78,9 @@ void RemoteConfigInitter::ConfigureShop(const PyxKitGameConfig& config) {
   customize.pageRandomCosts = {config.common_cost, config.rare_cost, config.legendary_cost};
   customize.pageRandomCostsIncrease = {config.common_cost_increase, config.rare_cost_increase,
                                        config.legendary_cost_increase};
+  const int variant = config.popup_watch_variant;
+  customize.WatchVideoVariant =
+      variant == 1 || variant == 2 ? static_cast<WVVideoType>(variant) : WVVideoType::None;
   ConfigureChests(config);
 }
 

@@ -1,0 +1,34 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.h"
+#include "presentation/settings/ui_watch_video.h"
+#include "progression/skins/customize_node.h"
+#include "support/match_fixture.h"
+
+namespace rimshot {
+namespace {
+
+// Interstitials are on here, so that both kinds of offer can show.
+constexpr const char* kSetup =
+    "pref rateShowed_boolPrefs 1\nconfig game_settings.mission_popup_level 999\n"
+    "config game_settings.chest_gems 150\nconfig ads_places.2.status \"always\"\n";
+
+TEST(WatchVideoOffer, IsPricedByItsKindAndStaysAwayWhenOff) {
+  const struct {
+    int variant;
+    bool shown;
+    const char* price;
+  } cases[] = {{2, true, "+150"}, {1, true, "+35"}, {0, false, ""}, {7, false, ""}};
+  for (const auto& [variant, shown, price] : cases) {
+    MatchFixture game(
+        {.level = 5, .script = kSetup + fmt::format("config game_settings.popup_watch_variant {}", variant)});
+    game.Run("press CustomizeNode.Appear\nwait 1\npress CustomizeNode.Close\nwait 1");
+    const UIWatchVideo& offer = *CustomizeNode::instance()->watchVideo;
+    EXPECT_EQ(offer.object().ActiveSelf(), shown) << variant;
+    EXPECT_EQ(shown ? offer.price->text : "", price) << variant;
+  }
+}
+
+}  // namespace
+}  // namespace rimshot
