@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/input.h"
+#include "engine/render/particle_system.h"
 #include "support/match_fixture.h"
 
 namespace rimshot {
@@ -39,6 +40,16 @@ TEST(Controls, JumpToTheSideTappedOrOnwardsWithOneButton) {
     game.Tap({0.8f, 0.5f});
     EXPECT_LT(body.velocity.y, 0) << "no jump from above the ceiling";
   }
+}
+
+TEST(Controls, JumpsInQuickSuccessionShowOnePuffAtATime) {
+  MatchFixture game({});
+  game.BeginUnopposed();
+  const ParticleSystem& puff = *game.player().jumpEffect;
+  for (int tap = 0; tap < 6; ++tap) game.Tap({0.8f, 0.5f});
+  EXPECT_GT(game.player().rb->velocity.y, 5) << "every tap still jumps";
+  EXPECT_GT(puff.ParticleCount(), 0);
+  EXPECT_LE(puff.ParticleCount(), 2 * puff.burst);
 }
 
 TEST(Controls, AFirstJumpAndTheBotCopeWithoutABall) {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kFarthestTarget = 10000;
 constexpr float kRingsClear = 1.2f;  // between the centres of two rings that cannot be linked
+// A bot that turns near a side jumps in every step until it reaches the wall; that burst shows as one puff.
+constexpr float kPuffGap = 0.15f;
 const Vec3 kParked(1000);
 
 }  // namespace
@@ -133,6 +135,8 @@ void HoopCharacter::Jump(int dir) {
     rb->SetKinematic(false);
   }
   rb->velocity = {dir * jumpVec.x, jumpVec.y, 0};
+  if (Time::SinceLoad() - lastPuff_ < kPuffGap) return;
+  lastPuff_ = Time::SinceLoad();
   jumpEffect->Play();
 }
 

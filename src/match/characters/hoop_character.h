@@ -72,6 +72,7 @@ class HoopCharacter : public Behaviour, public ContactListener {
   void BumpHaptic() const;
 
   Ref<GameplayManager> _gameplay;
+  float lastPuff_ = -1;  // level time at which the jump effect last played
 };
 
 }  // namespace rimshot
