@@ -17,6 +17,7 @@
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_tourn_result_screen.h"
 #include "presentation/widgets/ui_button.h"
+#include "progression/challenges/challenge_node.h"
 #include "publisher_sdk/config/publisher_settings.h"
 
 namespace rimshot {
@@ -134,6 +135,16 @@ TEST(RatePanel, ShowsOnceAndOpensTheStoreOnlyWhenAsked) {
     EXPECT_EQ(opened, action == "RateUs");
     EXPECT_TRUE(menu.manager().gemsObj->ActiveSelf());
     menu.Run("launch\nexpect text Tap to start");
+  }
+}
+
+TEST(RatePanel, LeadsToTheChallengesOnceTheyAreInReach) {
+  for (const int appearLevel : {1, 10}) {
+    Menu menu(
+        1, "pref rateShowed_boolPrefs 0\npref autoShowChallenge 0\nconfig game_settings.active_tutorial 0");
+    menu.manager().challengeAppearLevel = appearLevel;
+    menu.Run("expect hidden ChallengeNode\npress UIRateUsScreen.NoRate");
+    EXPECT_EQ(menu.manager().challenge->object().ActiveSelf(), appearLevel == 1) << appearLevel;
   }
 }
 

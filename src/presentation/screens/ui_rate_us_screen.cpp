@@ -35,6 +35,7 @@ void UIRateUsScreen::NoRate() {
   SetShown(false);
   GameManager::Instance()->ShowMissions();
   SingletonPlayerprefs::Instance()->SaveData();
+  GameManager::Instance()->RateUsEnded();
 }
 
 void UIRateUsScreen::SetShown(bool shown) {
