@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "fuzz_support.h"
+#include "progression/missions/mission_settings.h"
 #include "publisher_sdk/ads/impression_log_manager.h"
 #include "publisher_sdk/startup/storage.h"
 
@@ -17,6 +18,8 @@ void ReadBack(std::string_view text) {
 const std::function<void(std::string_view)> kReaders[] = {
     ReadBack<StorageData>,
     ReadBack<ImpressionData>,
+    ReadBack<MissionState>,
+    ReadBack<RankState>,
 };
 
 }  // namespace
