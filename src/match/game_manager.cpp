@@ -32,8 +32,10 @@
 #include "presentation/widgets/ui_button.h"
 #include "progression/challenges/challenge_node.h"
 #include "progression/chests/chest_room.h"
+#include "progression/events/events_manager.h"
 #include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
+#include "progression/skins/customize_settings.h"
 #include "progression/skins/game_customization.h"
 #include "publisher_sdk/promotion/pyx_promo_box.h"
 #include "publisher_sdk/pyx_kit.h"
@@ -52,6 +54,7 @@ constexpr float kMenuDarkness = 0.5f;
 constexpr float kMenuFadeSeconds = 0.3f;
 constexpr float kCustomizeHideDelay = 0.12f;
 constexpr float kAutoStartDelay = 0.2f;
+constexpr int kEventButtonLevel = 4;  // the second tournament
 
 // The values of `challengeVariant`.
 constexpr int kBossScene = 0, kFirstChallenge = 1, kChallengeMenu = 2;
@@ -101,6 +104,9 @@ void GameManager::Describe(Type<GameManager>& type) {
   type.Field("missionPopup", &GameManager::missionPopup, Required);
   type.Field("missionBtn", &GameManager::missionBtn, Required);
   type.Field("uIMenuRank", &GameManager::uIMenuRank, Required);
+  type.Field("eventBtn", &GameManager::eventBtn, Required);
+  type.Field("eventBtnImg", &GameManager::eventBtnImg, Required);
+  type.Field("eventPopupGo", &GameManager::eventPopupGo, Required);
   type.Field("winScreen", &GameManager::winScreen, Required);
   type.Field("looseScreen", &GameManager::looseScreen, Required);
   type.Field("gemRushScreen", &GameManager::gemRushScreen, Required);
@@ -183,7 +189,11 @@ void GameManager::Start() {
   ShowMenu();
   if (fakeTutor) EndTryRound();
   if (IsRatingDue()) rateUsScreen->ShowRatePopup();
-  if (ChallengeNode::HasActiveChallenge() && noTutorial && !gemsLevel) ArmChallenge();
+  if (ChallengeNode::HasActiveChallenge() && noTutorial && !gemsLevel) {
+    ArmChallenge();
+  } else if (noTutorial && !gemsLevel && EventsManager::Instance()->IsAutoShowPopup()) {
+    ShowEventPopup();
+  }
   const int menuLevel = challengeBtn->appearLevel;
   if ((levelN >= menuLevel || menuLevel <= 1) && challengeVariant == kChallengeMenu && rateShowed &&
       noTutorial && !gemsLevel)
@@ -195,6 +205,27 @@ void GameManager::Start() {
   } else {
     gemRushBar->Setup(false);
   }
+  InitEvent();
+}
+
+void GameManager::ShowEventPopup() {
+  EventsManager::Instance()->BlockedCounter();
+  eventPopupGo->SetActive(true);
+  gemRushBar->blockGemsTimer = true;
+  eventPopupDue_ = true;
+}
+
+// Due at this start, whether it is still to open or has just opened by itself.
+bool GameManager::IsEventPopupDue() const {
+  return eventPopupDue_ || EventsManager::Instance()->IsAutoShowPopup();
+}
+
+void GameManager::InitEvent() {
+  const EventsManager& events = *EventsManager::Instance();
+  const bool shown = !events.isActivatedCurrentEvent() && events.remoteConfEvent != QXEventType::None &&
+                     levelN >= kEventButtonLevel;
+  eventBtn->SetActive(shown);
+  if (shown && events.currentGiftSetting) eventBtnImg->sprite = events.currentGiftSetting->buttonImg;
 }
 
 // This load plays the challenge that the last one chose; a boss fight starts by itself.
@@ -211,7 +242,7 @@ void GameManager::ArmChallenge() {
 }
 
 void GameManager::ShowChallengesMenu() {
-  if (ChallengeNode::HasAutoShowChallenge()) return;
+  if (ChallengeNode::HasAutoShowChallenge() || IsEventPopupDue()) return;
   ChallengeNode::AutoShowChallengePopupPref();
   challenge->Appear(false);
   mainMenuText->FinalTextActivate(false);
@@ -247,7 +278,8 @@ void GameManager::ShowMissions() {
 
 bool GameManager::IsShowMissionPopup() const {
   const MissionsMatch& missions = *MissionsMatch::Instance();
-  return missions.HasAutoShowPopup && missions.IsShowPopup() && !_showChallenge && !gemsLevel && noTutorial;
+  return missions.HasAutoShowPopup && missions.IsShowPopup() && !_showChallenge && !IsEventPopupDue() &&
+         !gemsLevel && noTutorial;
 }
 
 void GameManager::InitRank(const Rank& rank) {
@@ -300,6 +332,7 @@ void GameManager::TapToStart() {
 }
 
 void GameManager::EndGame(bool won) {
+  if (noTutorial && !gemsLevel) EventsManager::Instance()->IncreaseShowPopupPref();
   if (!gemsLevel && (noTutorial || fakeTutor)) KitWrapper::ShowInterstitial("ad_interstitial_endround");
   win = won;
   ResultContinue();

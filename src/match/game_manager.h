@@ -11,6 +11,7 @@ class CanvasGroup;
 class ChallengeNode;
 class ChestRoom;
 class ControlsSettings;
+class EventsManager;
 class MissionPopup;
 class Rank;
 class CustomizeNode;
@@ -68,6 +69,8 @@ class GameManager : public SingletonMono<GameManager> {
   /// The menu's badge, while the missions are open to the player.
   void InitRank(const Rank& rank);
   bool IsShowMissionPopup() const;
+  /// The seasonal event's button, while its gift waits.
+  void InitEvent();
 
   void FadeMainScreen(bool enable);
   void StartFlash(float flashTime);
@@ -106,6 +109,8 @@ class GameManager : public SingletonMono<GameManager> {
   Ref<MissionPopup> missionPopup;
   Ref<GameObject> missionBtn;
   Ref<UIMenuRank> uIMenuRank;
+  Ref<GameObject> eventBtn, eventPopupGo;
+  Ref<Image> eventBtnImg;
 
   // The results.
   Ref<UITournResultScreen> winScreen, looseScreen;
@@ -142,6 +147,8 @@ class GameManager : public SingletonMono<GameManager> {
   void Start() override;
 
   void OfferCrossPromo();
+  void ShowEventPopup();
+  bool IsEventPopupDue() const;
   void ApplyTutorialAndControlFlags();
   void ShowMenu();
   void EndTryRound();
@@ -156,6 +163,7 @@ class GameManager : public SingletonMono<GameManager> {
 
   bool hasReviveGame_ = false;
   bool _showChallenge = false;  // the challenge menu opened by itself in this load
+  bool eventPopupDue_ = false;  // and the event popup
   bool leaving_ = false;
   ResultStep resultIE = ResultStep::Outcome;
 };

@@ -3,6 +3,8 @@
 #include "engine/core/type.h"
 #include "progression/challenges/challenge_node.h"
 #include "progression/chests/chest_room.h"
+#include "progression/events/events_manager.h"
+#include "progression/events/ui_event_popup.h"
 #include "progression/judge/judge_processor.h"
 #include "progression/judge/ui_judge.h"
 #include "progression/missions/mission_processor.h"
@@ -20,6 +22,7 @@ void RegisterProgressionTypes(TypeRegistry& types) {
   types.Add<CustomizeScrollNode, CustomizeBtn, CustomizeMark, CustomizeLebel>();
   types.Add<Mission, Rank, MissionSettings, MissionsMatch, MissionProcessor>();
   types.Add<ChallengeNode, ChallengeBtn>();
+  types.Add<EventsManager, UIEventPopup, EventRewardItem, LocalizeKeysByDescription>();
   types.Add<ChestRoom, ChestRoomBtn, JudgeProcessor, UIJudge>();
 }
 

@@ -12,6 +12,7 @@
 #include "presentation/screens/ui_menu_icon_changer.h"
 #include "progression/challenges/challenge_node.h"
 #include "progression/chests/chest_room.h"
+#include "progression/events/events_manager.h"
 #include "progression/missions/mission_model.h"
 #include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
@@ -114,6 +115,7 @@ void RemoteConfigInitter::ConfigureProgression(const PyxKitGameConfig& config) {
     missions->MissionParams = {config.mission_button_level, config.mission_popup_level};
   }
   MissionModule::minutesToUnlock() = config.mission_delay;
+  EventsManager::Instance()->SetActiveEvent(static_cast<QXEventType>(config.active_event));
 }
 
 void RemoteConfigInitter::ConfigureMenu(const PyxKitGameConfig& config) {
