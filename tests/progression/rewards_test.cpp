@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/platform/prefs.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "presentation/currency/ui_currency_node.h"
 #include "presentation/screens/ui_chest_screen.h"
@@ -117,6 +119,32 @@ TEST(RewardPools, DrawEverySkinOfAPoolInTime) {
   std::set<const CustomizeSkin*> drawn;
   for (int draw = 0; draw < 200; ++draw) drawn.insert(RewardUtils2::GetRewardById(pools, 2));
   EXPECT_EQ(drawn.size(), 6u);
+}
+
+TEST(ChestRoom, PaysWhatEachChestShowsAtOnceAndTheBestPrizeOnlyOnce) {
+  Rewards game;
+  GameManager::Instance()->GoToChestRoom();
+  ChestRoom& room = *GameManager::Instance()->chestRoom;
+  room.giveGems = true;  // the loop's first room entry is a skin; gems are easier to count
+  room.rewardN = 2;
+  const int before = UICurrencyNode::Balance();
+  int shown = 0;
+  for (int chest : {0, 1, 2}) {
+    room.OpenChest(chest);
+    shown += std::stoi(room.btns[chest]->currencyCountText->text.substr(1));
+  }
+  room.OpenChest(3);  // no key left
+  EXPECT_EQ(UICurrencyNode::Balance(), before + shown);
+  EXPECT_EQ(std::ranges::count(room.chestsType, ChestRoom::kBestPrize), 1);
+  EXPECT_EQ(room.chestsType[1], ChestRoom::kBestPrize);
+  EXPECT_EQ(room.chestState[3], 0);
+
+  // Once it is found, the reveal of the rest shows it nowhere else, and pays nothing.
+  room.NoPressed();
+  game.Run("wait 1.3");  // before it leaves the room
+  EXPECT_EQ(std::ranges::count(room.chestState, 0), 0);
+  EXPECT_EQ(std::ranges::count(room.chestsType, ChestRoom::kBestPrize), 1);
+  EXPECT_EQ(UICurrencyNode::Balance(), before + shown);
 }
 
 TEST(ChestScreen, AClaimPaysOnceHoweverOftenItIsPressed) {
