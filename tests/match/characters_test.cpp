@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/screen.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/input.h"
 #include "engine/render/particle_system.h"
@@ -34,6 +35,15 @@ TEST(Controls, JumpToTheSideTappedOrOnwardsWithOneButton) {
     EXPECT_FLOAT_EQ(body.velocity.x, directional ? -2.3f : 2.3f);
     game.Run("key space");
     EXPECT_FLOAT_EQ(body.velocity.x, 2.3f);
+
+    const Vec2 left = Vec2(0.2f, 0.5f) * Screen::Size(), right = Vec2(0.8f, 0.5f) * Screen::Size();
+    Input::PushTouch(0, TouchPhase::Began, right);
+    Input::PushMouseButton(true, left);
+    game.Frame();
+    EXPECT_FLOAT_EQ(body.velocity.x, directional ? -2.3f : 2.3f) << "a click decides over a touch";
+    Input::PushTouch(0, TouchPhase::Ended, right);
+    Input::PushMouseButton(false, left);
+    game.Frame();
 
     game.player().transform().SetPosition({0, game.match().widthY + 2, 0});
     game.player().rb->velocity = {};
