@@ -3,7 +3,10 @@
 #include "engine/core/type.h"
 #include "progression/challenges/challenge_node.h"
 #include "progression/chests/chest_room.h"
+#include "progression/cities/city_manager.h"
 #include "progression/events/events_manager.h"
+#include "progression/events/events_node.h"
+#include "progression/events/events_prefs.h"
 #include "progression/events/ui_event_popup.h"
 #include "progression/judge/judge_processor.h"
 #include "progression/judge/ui_judge.h"
@@ -22,7 +25,9 @@ void RegisterProgressionTypes(TypeRegistry& types) {
   types.Add<CustomizeScrollNode, CustomizeBtn, CustomizeMark, CustomizeLebel>();
   types.Add<Mission, Rank, MissionSettings, MissionsMatch, MissionProcessor>();
   types.Add<ChallengeNode, ChallengeBtn>();
-  types.Add<EventsManager, UIEventPopup, EventRewardItem, LocalizeKeysByDescription>();
+  types.Add<EventsManager, EventsPrefs, UIEventPopup, EventRewardItem, LocalizeKeysByDescription>();
+  types.Add<EventsSettings, EventItem, EventsNode>();
+  types.Add<CityObjectSO, CitySlot, CityCard, CityManager>();
   types.Add<ChestRoom, ChestRoomBtn, JudgeProcessor, UIJudge>();
 }
 
