@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "match/gameplay_manager.h"
-#include "match/modes/ladder.h"
 #include "playtest/playtest.h"
 #include "playtest/practised_player.h"
 #include "playtest/round_steps.h"
@@ -72,20 +71,19 @@ void MatchFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(MatchFrameDrawn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
 
-/// The button that leads on from a round's result, once it can be pressed: Next after a win, the chest room's
-/// after a won final, No thanks after a loss.
+/// The button that leads on from a round's result, once it can be pressed: Next after a win, No thanks after
+/// a loss.
 Button& WayOn(Playtest& test, const GameManager& round, bool won) {
   const UITournResultScreen& screen = won ? *round.winScreen : *round.looseScreen;
   test.WaitUntil([&] { return screen.object().ActiveInHierarchy(); }, "no result screen");
-  Button& button = !won ? *screen.noThanksText->object().Get<Button>()
-                   : Ladder::RoundOf(round.levelN) == Ladder::Round::First ? *screen.chestRoomBtn
-                                                                           : *screen.nextBtn;
+  Button& button = won ? *screen.nextBtn : *screen.noThanksText->object().Get<Button>();
   test.WaitUntil([&] { return button.IsInteractable() && ReachablePoint(button); }, "no way on");
   return button;
 }
 
 /// From the finger leaving the result screen's last button until the next round's menu stands, reload
-/// included. The frames between are counted too; the clock does not stop for them.
+/// included. The frames between are counted too; the clock does not stop for them. Every round is the same:
+/// a quarter-final won, or a semi-final lost.
 void FromTheLastPressToTheNextMenu(benchmark::State& state, bool won) {
   Playtest test;
   // Nothing but the results between one round and the next: no gem rush, judge or popup.
@@ -100,6 +98,7 @@ void FromTheLastPressToTheNextMenu(benchmark::State& state, bool won) {
   double frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    GameManager::Instance()->levelN = won ? 5 : 6;
     test.Run(won ? "press GameManager.TapToStart\nwin" : "press GameManager.TapToStart\nlose");
     const Ref<GameManager> round = GameManager::Instance();
     const Vec2 point = *ReachablePoint(WayOn(test, *round, won));
