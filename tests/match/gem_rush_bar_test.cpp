@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/image.h"
+#include "match/game_manager.h"
+#include "match/gem_rush/ui_gem_rush_bar.h"
+#include "support/match_fixture.h"
+
+namespace rimshot {
+namespace {
+
+TEST(GemRushBar, LightsASliceAWinAndFillsInAGemRush) {
+  for (const auto& [won, gemRound, lit] :
+       {std::tuple{0, false, 0}, {1, false, 1}, {5, false, 5}, {7, false, 0}, {9, false, 2}, {7, true, 7}})
+    EXPECT_EQ(UIGemRushBar::ActiveSlices(won, 7, gemRound), lit) << won << " " << gemRound;
+}
+
+TEST(GemRushBar, ShowsWhatFitsWhenTheGapOutgrowsItsSlices) {
+  MatchFixture game(
+      {.level = 12,
+       .script = "config game_settings.gems_gap 10\npref gemRushLevel_intPrefs 9\n"
+                 "pref timerGems_boolPrefs 1\npref autoShowChallenge 1\npref previous_version 1.6.1"});
+  game.Wait(1.5f);
+  const UIGemRushBar& bar = *GameManager::Instance()->gemRushBar;
+  for (const auto& slice : bar.slices) EXPECT_EQ(slice->color, bar.activeSlice);
+  EXPECT_FALSE(bar.timerGems);
+}
+
+TEST(GemRushBar, WaitsForAPopupToCloseBeforeItShowsTheNewSlice) {
+  MatchFixture game(
+      {.level = 12,
+       .script =
+           "pref previous_version 1.6.1\npref gemRushLevel_intPrefs 3\npref timerGems_boolPrefs 1\npref "
+           "rateShowed_boolPrefs 1"});
+  game.Wait(1.5f);
+  UIGemRushBar& bar = *GameManager::Instance()->gemRushBar;
+  EXPECT_TRUE(bar.blockGemsTimer) << "the challenge menu opened by itself";
+  EXPECT_EQ(bar.slices[2]->color, bar.deactiveSlice);
+  bar.DeactivateGemsTimer();
+  EXPECT_TRUE(bar.timerGems);
+
+  bar.RemoveBlockAndSetup(true);
+  game.Wait(1);
+  EXPECT_EQ(bar.slices[2]->color, bar.activeSlice);
+  EXPECT_FALSE(bar.timerGems);
+}
+
+}  // namespace
+}  // namespace rimshot

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/prefs.h"
+#include "engine/ui/text.h"
+#include "match/game_manager.h"
+#include "presentation/screens/ui_challenge_result_screen.h"
+#include "progression/challenges/challenge_node.h"
+#include "support/match_fixture.h"
+
+namespace rimshot {
+namespace {
+
+using State = ChallengeBtn::State;
+using Restriction = ChallengeNode::FirstChallengeRestriction;
+
+ChallengeNode& Menu() { return *GameManager::Instance()->challenge; }
+ChallengeBtn& Day(int index) { return *Menu().btns.at(index); }
+
+TEST(ChallengeMenu, AdsGuardEveryPlayButAFreeFirstDay) {
+  MatchFixture game({.level = 12});
+  Menu().Appear(true);
+  const struct {
+    Restriction restriction;
+    int day;
+    State state;
+    bool firstPlayed, ad;
+  } cases[] = {
+      {Restriction::Free, 0, State::Open, true, false},
+      {Restriction::Free, 0, State::Completed, false, true},
+      {Restriction::AdToReplay, 0, State::Open, false, false},
+      {Restriction::AdToReplay, 0, State::Open, true, true},
+      {Restriction::AdToReplay, 0, State::Completed, false, true},
+      {Restriction::AdOnly, 0, State::Open, false, true},
+      {Restriction::Free, 1, State::Open, false, true},
+      {Restriction::Free, 0, State::Locked, false, true},
+  };
+  for (const auto& [restriction, day, state, firstPlayed, ad] : cases) {
+    Menu().firstChallengeRestriction = restriction;
+    Menu().firstChallengePlayed = firstPlayed;
+    Day(day).state = state;
+    EXPECT_EQ(Day(day).HasAd(), ad) << static_cast<int>(restriction) << " day " << day << " state "
+                                    << static_cast<int>(state) << " played " << firstPlayed;
+  }
+}
+
+TEST(ChallengeMenu, TheNextDayOpensWhenItsLockTimeHasPassed) {
+  const struct {
+    std::string lock;
+    State before, after;
+  } cases[] = {
+      {"", State::Open, State::Open},
+      {"2999-01-01 00:00:00", State::Locked, State::Locked},
+      {"2000-01-01 00:00:00", State::Locked, State::Open},
+      {"next Tuesday", State::Locked, State::Open},  // unreadable: treated as passed
+  };
+  for (const auto& [lock, before, after] : cases) {
+    std::string script = "pref autoShowChallenge 1\npref skin_1_24 1";
+    if (!lock.empty()) script += "\npref lockedChallengeTime " + lock;
+    MatchFixture game({.level = 12, .script = script});
+    Menu().Appear(true);
+    EXPECT_EQ(Day(0).state, State::Completed) << lock;
+    EXPECT_EQ(Day(1).state, before) << lock;
+    EXPECT_EQ(Day(2).state, State::Locked) << lock;
+    game.Wait(0.2f);
+    EXPECT_EQ(Day(1).state, after) << lock;
+  }
+}
+
+TEST(ChallengeMenu, ADayOutsideTheListHasNoRewardSkin) {
+  MatchFixture game({.level = 12});
+  for (const int stored : {-1, 15, 99}) {
+    ChallengeNode::SetActivateIndexChallengePref(stored);
+    EXPECT_EQ(Menu().GetMarkActive(), -1) << stored;
+    EXPECT_EQ(Menu().GetIndexActive(), -1) << stored;
+  }
+  ChallengeNode::SetActivateIndexChallengePref(2);
+  EXPECT_EQ(Menu().GetIndexActive(), Day(2).prefIndex);
+  Menu().bossFightN = 15;
+  EXPECT_EQ(Menu().GetMark(), -1);
+  EXPECT_EQ(Menu().GetIndex(), -1);
+}
+
+TEST(ChallengeResults, OnlyMenuChallengesKeepTheBossFightCounter) {
+  for (const auto& [variant, next] : {std::pair{0, 4}, {1, 4}, {2, 3}}) {
+    MatchFixture game({.level = 12, .script = "pref bossfightN_intPrefs 3\npref bossCups_intPrefs 3"});
+    GameManager& manager = *GameManager::Instance();
+    manager.challengeVariant = variant;
+    ChallengeNode::SetActivateIndexChallengePref(0);
+    manager.challengeWinScreen->PushParams();
+    EXPECT_EQ(Prefs::GetInt("bossfightN_intPrefs"), next) << variant;
+    EXPECT_EQ(Prefs::GetInt("bossCups_intPrefs"), 0) << variant;
+  }
+}
+
+TEST(ChallengeResults, ALossIsMarkedAndSpendsTheCups) {
+  MatchFixture game({.level = 12, .script = "pref bossCups_intPrefs 2\npref activateChallenge 1"});
+  GameManager::Instance()->challengeLooseScreen->PushParams();
+  EXPECT_EQ(Prefs::GetInt("challengeLost_boolPrefs"), 1);
+  EXPECT_EQ(Prefs::GetInt("bossCups_intPrefs"), 0);
+  EXPECT_FALSE(ChallengeNode::HasActiveChallenge());
+  EXPECT_FALSE(Prefs::HasKey("lockedChallengeTime"));
+}
+
+}  // namespace
+}  // namespace rimshot
