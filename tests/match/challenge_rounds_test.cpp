@@ -13,7 +13,7 @@
 namespace rimshot {
 namespace {
 
-/// ROUNDS=100 in the environment gives figures that are worth quoting.
+/// ROUNDS=100 in the environment gives figures that are worth quoting; SCENE=NAME plays only that scene.
 int Rounds() { return std::getenv("ROUNDS") ? std::atoi(std::getenv("ROUNDS")) : 8; }
 
 constexpr const char* kScenes[] = {"challenge_decrease", "challenge_score", "challenge_reverse",
@@ -46,7 +46,9 @@ float WinShare(const std::string& scene, bool practised) {
 }
 
 TEST(ChallengeRounds, ArePlayableByTapsAndLostByIdling) {
+  const char* only = std::getenv("SCENE");
   for (const char* scene : kScenes) {
+    if (only && std::string_view(only) != scene) continue;
     const float played = WinShare(scene, true), idled = WinShare(scene, false);
     std::cout << scene << ": play wins " << played << ", jump once then idle wins " << idled << "\n";
     EXPECT_GT(played, 0.5f) << scene;
