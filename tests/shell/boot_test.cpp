@@ -42,6 +42,8 @@ TEST(RoundCycle, GoesRoundWhateverIsStoredOrConfigured) {
            "config game_settings.gems_gap 0",
            "config game_settings.final_variant 9",
            "config game_settings.challenge_variant -1",
+           "config game_settings.active_event 9\npref levelN_intPrefs 8",
+           "config game_settings.popup_watch_variant 7",
            "config game_settings.increase_max_score_tourns \"\"",
        }) {
     Playtest game;
