@@ -6,6 +6,7 @@
 #include "engine/ui/inspection.h"
 #include "match/gameplay_manager.h"
 #include "playtest/playtest.h"
+#include "playtest/round_steps.h"
 
 namespace rimshot {
 namespace {
@@ -49,14 +50,24 @@ void Act(Playtest& test, const std::vector<Ref<Button>>& buttons) {
 
 }  // namespace
 
-void RunMonkey(Playtest& test, float minutes) {
+void RunMonkey(Playtest& test, float minutes, float skill) {
   test.game();
   const double end = Time::RealNow() + minutes * 60.0;
+  Ref<GameplayManager> judged;  // the round whose player was chosen
   for (double lastBusy = Time::RealNow(); Time::RealNow() < end;) {
     const std::vector<Ref<Button>> buttons = PressableButtons();
-    if (!buttons.empty() || IsRoundRunning()) lastBusy = Time::RealNow();
+    const bool running = IsRoundRunning();
+    if (!buttons.empty() || running) lastBusy = Time::RealNow();
     if (Time::RealNow() - lastBusy > kLongestIdle) {
       throw StepFailed("for 3 minutes there was nothing to press and no round running");
+    }
+    if (running && judged != GameplayManager::Instance()) {
+      judged = GameplayManager::Instance();
+      // Without some won rounds, the monkey would never see what lies further up the ladder.
+      if (test.rng().Value() < skill) {
+        PlayRound(test);
+        continue;
+      }
     }
     Act(test, buttons);
   }

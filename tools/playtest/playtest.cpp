@@ -7,6 +7,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/web.h"
 #include "engine/platform/window/window.h"
 #include "engine/render/frame.h"
@@ -65,6 +66,9 @@ void Playtest::Launch() {
   });
   Globals::Provide(std::make_shared<PublisherSettings>(publisher_));
   events_.clear();
+  Prefs::Writing().Subscribe(listener_, [this] {
+    if (watch_) watch_(false);
+  });
   Global<CallJournal>().eventWritten.Subscribe(
       listener_, [this](const EventRecord& event) { events_.push_back(event); });
   for (const auto& prepare : std::exchange(beforeLaunch_, {})) prepare();
@@ -83,6 +87,7 @@ void Playtest::Frame() {
   secondsPassed_ += kFrame;
   running.Step(kFrame);
   CheckLog();
+  if (watch_) watch_(true);
 }
 
 void Playtest::CheckLog() {

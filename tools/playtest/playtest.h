@@ -49,6 +49,9 @@ class Playtest {
 
   /// One frame. The clock is held while a web request is in flight. Throws when an exception was logged.
   void Frame();
+  /// `note` runs with false just before the store writes, and with true after every frame, once the frame's
+  /// changes are committed and could be shown.
+  void WatchCommits(std::function<void(bool shown)> note) { watch_ = std::move(note); }
   void Wait(float seconds);
   /// Fails with `complaint` when `done` stays false for that long.
   void WaitUntil(const std::function<bool()>& done, const std::string& complaint, float seconds = kPatience);
@@ -74,6 +77,7 @@ class Playtest {
   std::unique_ptr<DataFolder> scratch_;
   std::unique_ptr<Game> game_;
   std::vector<std::function<void()>> beforeLaunch_;
+  std::function<void(bool shown)> watch_;
   PublisherSettings publisher_;
   std::vector<EventRecord> events_;
   DateTime startedAt_;

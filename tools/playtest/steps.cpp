@@ -123,6 +123,13 @@ void ExpectPref(Playtest& test, Words& words) {
   }
 }
 
+void Monkey(Playtest& test, Words& words) {
+  const float minutes = words.Number();
+  const float skill = words.AtEnd() ? 0 : words.Number();
+  if (skill < 0 || skill > 1) throw StepFailed("the share of rounds played well is from 0 to 1");
+  RunMonkey(test, minutes, skill);
+}
+
 const Steps kExpectations = {
     {"event", ExpectEvent},       {"hidden", ExpectShown<false>}, {"pref", ExpectPref},
     {"shown", ExpectShown<true>}, {"text", ExpectText},
@@ -137,7 +144,7 @@ const Steps kSteps = {
     {"key", PressKey},
     {"launch", [](Playtest& test, Words&) { test.Launch(); }},
     {"lose", [](Playtest& test, Words&) { EndRound(test, false); }},
-    {"monkey", [](Playtest& test, Words& words) { RunMonkey(test, words.Number()); }},
+    {"monkey", Monkey},
     {"play", [](Playtest& test, Words&) { PlayRound(test); }},
     {"pref", Pref},
     {"press", Press},

@@ -21,6 +21,7 @@ struct Store {
   PrefKeys changed;   // since the last commit
   PrefKeys unsynced;  // committed, but not yet safe from a power cut
   std::optional<PrefsFile> file;
+  Signal<> writing;
   bool flushAsked = false;
   bool failing = false;
   int commitsUntilRetry = 0;
@@ -72,7 +73,10 @@ void LoadOrStartAfresh(const std::string& path) {
 void WriteChanges(Store& store) {
   // A sync takes the whole log with it, but only a commit that writes something syncs.
   if (store.flushAsked) store.changed.merge(store.unsynced);
-  if (!store.changed.empty()) store.file->Write(store.values, store.changed, store.flushAsked);
+  if (!store.changed.empty()) {
+    store.writing.Emit();
+    store.file->Write(store.values, store.changed, store.flushAsked);
+  }
   store.unsynced.merge(store.changed);
   store.changed.clear();
   if (std::exchange(store.flushAsked, false)) store.unsynced.clear();
@@ -115,6 +119,8 @@ void DeleteAll() {
 }
 
 void Flush() { Global<Store>().flushAsked = true; }
+
+Signal<>& Writing() { return Global<Store>().writing; }
 
 void Open(const std::string& path) {
   try {

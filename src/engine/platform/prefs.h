@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/signal.h"
+
 /// The preference store. Reads come from memory; all that one frame changes reaches the disk together or
 /// not at all. A value that is missing, of another type or out of range reads as `fallback`.
 namespace rimshot::Prefs {
@@ -30,5 +32,7 @@ void Open(const std::string& path);
 
 /// Ends the frame's transaction. What could not be written is kept, and tried again by later commits.
 void Commit();
+/// Just before a commit writes something.
+Signal<>& Writing();
 
 }  // namespace rimshot::Prefs

@@ -69,6 +69,23 @@ TEST_F(StorageTest, PrefsKeepWhatWasCommittedAndNothingElse) {
   EXPECT_FALSE(Prefs::HasKey("old"));
 }
 
+TEST_F(StorageTest, EachCommitThatWritesIsAnnouncedBeforeItReachesTheDisk) {
+  Relaunch();
+  std::vector<int> storedWhenAnnounced;
+  Prefs::Writing().Subscribe(*this, [&] {
+    const PrefValues stored = PrefsFile(path_).ReadAll();
+    const auto gems = stored.find("gems");
+    storedWhenAnnounced.push_back(gems == stored.end() ? -1 : std::get<std::int64_t>(gems->second));
+  });
+  Prefs::SetInt("gems", 1);
+  Prefs::Commit();
+  Prefs::SetInt("gems", 1);
+  Prefs::Commit();  // nothing changed
+  Prefs::SetInt("gems", 2);
+  Prefs::Commit();
+  EXPECT_THAT(storedWhenAnnounced, testing::ElementsAre(-1, 1));
+}
+
 TEST_F(StorageTest, AValueOfTheWrongTypeOrRangeReadsAsTheDefault) {
   PrefsFile(path_).Write({{"text", "12"}, {"huge", std::int64_t{1} << 40}, {"vast", 1e300}},
                          {"text", "huge", "vast"}, false);
