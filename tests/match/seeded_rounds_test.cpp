@@ -8,6 +8,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
+#include "framework/triggers/trigger.h"
 #include "match/bots/bot_difficulty_controller.h"
 #include "match/bots/hooper_bot_controls_adaptive.h"
 #include "playtest/round_steps.h"
@@ -41,8 +42,17 @@ class Umpire : public Behaviour, public ContactListener {
 
   bool Aloft() const { return transform().Position().y > 1.3f; }
 
+  void Start() override {
+    const HoopCharacter& hoop = *Ref(object().Get<HoopCharacter>());
+    ridesOnBot_ = &hoop == GameplayManager::Instance()->enemy;
+    lastJump_ = Time::Now();
+    hoop.jump->AddCallback(*this, [this] { lastJump_ = Time::Now(); });
+  }
+
   void Update() override {
     const GameplayManager& match = *GameplayManager::Instance();
+    // A bot rests for six seconds at most after a goal; one that goes longer without a jump is stuck.
+    if (ridesOnBot_ && !match.ended) Demand(Time::Now() - lastJump_ < 8, "the bot stopped jumping");
     const Vec3 ball = match._b[0]->transform().Position();
     const Vec3 ring = transform().Position();
     Demand(std::abs(ball.x) < 5 && ball.y > 0 && ball.y < 9, "the ball is off the court");
@@ -59,6 +69,8 @@ class Umpire : public Behaviour, public ContactListener {
   }
 
   Spell hovering_, onBall_, onRing_;
+  bool ridesOnBot_ = false;
+  double lastJump_ = 0;
 };
 
 struct Figures {
