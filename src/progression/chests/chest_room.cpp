@@ -159,6 +159,7 @@ void ChestRoom::ResetKeys() {
   rewardKeysBtn->SetActive(false);
   noBtn->SetActive(false);
   curKeys = kKeys;
+  ++refills_;
   for (std::size_t i = 0; i < keysImg.size(); ++i) {
     Image& key = *keysImg[i];
     KillTweens(key);
@@ -245,12 +246,12 @@ void ChestRoom::ShowReward() {
   }
   rewardKeysBtn->SetActive(true);
   if (rewardedAvailable) AdReady();
-  StartRoutine(OfferNoThanks());
+  StartRoutine(OfferNoThanks(refills_));
 }
 
-Routine ChestRoom::OfferNoThanks() {
+Routine ChestRoom::OfferNoThanks(int refill) {
   co_await Seconds{kNoThanksDelay};
-  if (curKeys == 0 && Closed() > 0 && !leaving_) PopIn(noBtn->object(), {.from = 0.4f});
+  if (refill == refills_ && Closed() > 0 && !leaving_) PopIn(noBtn->object(), {.from = 0.4f});
 }
 
 void ChestRoom::Update() {

@@ -112,9 +112,10 @@ class ChestRoom : public Behaviour {
   std::vector<int> ClosedChests() const;
   void AdReady();
   Routine AutoScale();
-  Routine OfferNoThanks();
+  Routine OfferNoThanks(int refill);
 
   int fakeCursor_ = 0;
+  int refills_ = 0;  // times the keys were given, so that an offer of the last time can lapse
   bool leaving_ = false;
 };
 
