@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scenes.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/text/text_mesh.h"
 #include "match/game_manager.h"
 #include "match/modes/challenge_managers.h"
@@ -77,6 +78,15 @@ TEST_F(ChallengeModes, AWaveRefusesGoalsWhileItComesIn) {
   game_.Wait(0.6f);
   match.Score(*match.player, ball);
   EXPECT_EQ(match.scoreMy, 1);
+}
+
+TEST_F(ChallengeModes, AStormThatEndsLevelIsWonAndNeverWarnsByTheClock) {
+  GameplayManager& match = Start("challenge_wind");
+  game_.Tap({0.75f, 0.35f});  // the clock runs from the first jump
+  game_.WaitUntil([&match] { return match.ended; }, "the round did not end", 70);
+  EXPECT_EQ(match.scoreMy, match.scoreHis);
+  EXPECT_TRUE(match.won);
+  EXPECT_FALSE(match.prewin->IsPlaying());
 }
 
 }  // namespace
