@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/world.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "playtest/playtest.h"
 #include "presentation/screens/mission_popup.h"
+#include "presentation/screens/ui_rank.h"
 #include "progression/missions/rank_model.h"
 #include "shell/persistence/json_prefs_utility.h"
 
@@ -46,6 +50,36 @@ TEST(MissionClaim, CountsOnceHoweverOftenItIsPressedWhileTheStarFlies) {
   EXPECT_EQ(stars, 1);
   EXPECT_EQ(FromJson<RankState>(Prefs::GetString("rankState"))->Progress, 1);
   EXPECT_EQ(Prefs::GetString("list_current"), "M1,M5,M6");
+}
+
+// A quick win is done in one go, so its bar counts to one; and the top rank has nothing left to chain.
+TEST(MissionPopup, ShowsOneGoMissionsAndTheTopRank) {
+  Playtest game;
+  game.Run(R"(config game_settings.judge_active 0
+              pref noTutorial_boolPrefs 1
+              pref rateShowed_boolPrefs 1
+              pref previous_version 1.6.1
+              pref levelN_intPrefs 5
+              pref list_current M4,M5,M6
+              pref missionStateKey_M4 {"Type":4,"State":2,"Progress":0,"UnlockTime":"","OldProgress":0,"HasOldProgress":false,"currentStep":2}
+              pref rankState {"Type":10,"Progress":0,"OldProgress":0,"OldType":0,"HasOldProgress":false,"HasOldType":false}
+              launch
+              expect shown MissionPopup
+              expect text Win a round within 30 seconds
+              expect text Rank 10
+              expect hidden UIChain)");
+  const std::vector<Active*> rows = FindAll<Active>();
+  const auto progress = std::ranges::find_if(
+      rows, [](const Active* row) { return row->missionState->Type == MissionType::M4; });
+  ASSERT_NE(progress, rows.end());
+  EXPECT_EQ((*progress)->_progress->text, "0 / <color=#FFD21F>1</color>");
+
+  const UIMenuRank& badge = *FindFirst<UIMenuRank>();
+  EXPECT_TRUE(badge._bg->object().ActiveSelf()) << "the top rank's badge has its background";
+  for (const int rank : {1, 9}) {
+    game.Run("pref rankState {\"Type\":" + std::to_string(rank) + "}\nlaunch\nwait 0.5");
+    EXPECT_FALSE(FindFirst<UIMenuRank>()->_bg->object().ActiveSelf()) << rank;
+  }
 }
 
 }  // namespace

@@ -198,6 +198,12 @@ void MissionItem::Describe(Type<MissionItem>& type) {
 
 Signal<MissionType>& MissionItem::OnClearOldMissionProgress() { return Events().clearOldProgress; }
 
+void MissionItem::Show(const MissionState& state, const Mission& shown) {
+  missionState = &state;
+  mission = &shown;
+  UpdateUI();
+}
+
 void MissionItem::UpdateUI() {
   for (MissionStateAbstract* view :
        {static_cast<MissionStateAbstract*>(_locked), static_cast<MissionStateAbstract*>(_active),
@@ -286,9 +292,7 @@ void MissionPopup::UpdateRankUI(const RankState& rankState, const Rank* rank, co
 
 void MissionPopup::UpdateMissions(const std::vector<MissionData>& list) {
   for (std::size_t row = 0; row < _items.size() && row < list.size(); ++row) {
-    _items[row]->missionState = list[row].state;
-    _items[row]->mission = list[row].mission;
-    _items[row]->UpdateUI();
+    _items[row]->Show(*list[row].state, *list[row].mission);
   }
 }
 
@@ -300,20 +304,13 @@ MissionItem* MissionPopup::RowOf(MissionType type) const {
 }
 
 void MissionPopup::SetMission(const MissionState& state, const Mission& mission) {
-  if (MissionItem* row = RowOf(state.Type)) {
-    row->missionState = &state;
-    row->mission = &mission;
-    row->UpdateUI();
-  }
+  if (MissionItem* row = RowOf(state.Type)) row->Show(state, mission);
 }
 
 void MissionPopup::ClaimMission(MissionType oldType, const MissionState& state, const Mission& mission) {
   SingletonTimer::AddTimer(kSuccessorDelay, {*this, [this, oldType, &state, &mission] {
-                                               if (MissionItem* row = RowOf(oldType)) {
-                                                 row->missionState = &state;
-                                                 row->mission = &mission;
-                                                 row->UpdateUI();
-                                               }
+                                               if (MissionItem* row = RowOf(oldType))
+                                                 row->Show(state, mission);
                                              }});
 }
 

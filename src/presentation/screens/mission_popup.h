@@ -131,6 +131,7 @@ class MissionItem : public Behaviour {
   /// The row has shown the progress that was new to the player.
   static Signal<MissionType>& OnClearOldMissionProgress();
 
+  void Show(const MissionState& state, const Mission& shown);
   void UpdateUI();
 
   Ref<Locked> _locked;
