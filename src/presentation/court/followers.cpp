@@ -9,8 +9,8 @@
 namespace rimshot {
 namespace {
 
-constexpr float kNetFloor =
-    -0.4f;  // below the real one, as is the near side of a tipped ring that lies on it
+// Below the real floor, as is the near side of a tipped ring that lies on it.
+constexpr float kNetFloor = -0.4f;
 constexpr float kHighShadowScale = 0.45f;
 
 }  // namespace
