@@ -10,6 +10,7 @@
 #include "progression/missions/missions_match.h"
 #include "progression/missions/rank_model.h"
 #include "shell/persistence/json_prefs_utility.h"
+#include "support/match_fixture.h"
 #include "support/test_engine.h"
 
 namespace rimshot {
@@ -239,6 +240,27 @@ TEST(MissionFacts, PassOnlyWhatCountsAndOnlyWhileMissionsAreOn) {
   facts.SetParams(0, 0);
   EXPECT_FALSE(facts.IsShowbutton());
   EXPECT_FALSE(facts.IsShowPopup());
+}
+
+}  // namespace
+}  // namespace rimshot
+
+namespace rimshot {
+namespace {
+
+TEST(MissionFacts, AWonRoundCountsItsGoalsItsPaceAndTheWin) {
+  MatchFixture game({.level = 5,
+                     .script = "pref rateShowed_boolPrefs 1\nconfig game_settings.mission_popup_level 99\n"
+                               "pref list_current M2,M5,M4\npref missionStateKey_M4 "
+                               R"({"Type":4,"State":2,"Progress":0,"UnlockTime":"","currentStep":1})"});
+  game.BeginUnopposed();
+  while (!game.match().ended) game.Dunk(game.player());
+  ASSERT_GT(game.match().scoreMy.Value(), 0);
+  const auto record = [](const char* key) { return FromJson<MissionState>(Prefs::GetString(key)).value(); };
+  EXPECT_EQ(record("missionStateKey_M2").Progress, game.match().scoreMy.Value());
+  EXPECT_EQ(record("missionStateKey_M5").Progress, 1);
+  EXPECT_EQ(record("missionStateKey_M4").State, StateType::Completed) << "won well within 40 seconds";
+  EXPECT_EQ(record("missionStateKey_M7").Progress, 0) << "not one of the current three";
 }
 
 }  // namespace
