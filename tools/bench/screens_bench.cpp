@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "drawing.h"
 #include "engine/core/global.h"
 #include "engine/render/frame.h"
 #include "engine/render/text/glyph_atlas.h"
@@ -75,6 +76,52 @@ void CustomizeScreenFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(CustomizeScreenFrame)->Iterations(240)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A screen that stays open, drawn frame after frame, against the floor of one full-screen layer. `script`
+/// launches the game and opens it.
+void ScreenDrawn(benchmark::State& state, const std::string& script) {
+  Playtest test;
+  test.Run(R"(config game_settings.judge_active 0
+              pref noTutorial_boolPrefs 1
+              pref rateShowed_boolPrefs 1
+              pref previous_version 1.6.1)");
+  test.Run(script);
+  MeasureDrawing(state, [&] { test.Frame(); });
+}
+
+const std::string kMenu = "config game_settings.mission_popup_level 99\npref levelN_intPrefs 8\nlaunch\n";
+
+BENCHMARK_CAPTURE(ScreenDrawn, menu, kMenu + "wait 1")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(ScreenDrawn, customise, kMenu + "press CustomizeNode.Appear")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(ScreenDrawn, settings, kMenu + "press UISettings.SettingsPressed")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(ScreenDrawn, missions, "pref levelN_intPrefs 8\nlaunch\nexpect shown MissionPopup")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(ScreenDrawn, win, kMenu + "press GameManager.TapToStart\nwin")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(ScreenDrawn, loss, kMenu + "press GameManager.TapToStart\nlose")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
+BENCHMARK_CAPTURE(ScreenDrawn, chest_room,
+                  "config game_settings.mission_popup_level 99\nconfig game_settings.gems_gap 1000000\n"
+                  "pref autoShowChallenge 1\npref levelN_intPrefs 11\nlaunch\n"
+                  "press GameManager.TapToStart\nwin\npress UITournResultScreen.GoToChestroom")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
 
 }  // namespace
 }  // namespace rimshot
