@@ -10,11 +10,21 @@
 #include <regex>
 #include <set>
 
+#include "engine/core/game_object.h"
+#include "engine/core/global.h"
 #include "engine/core/paths.h"
+#include "engine/core/strings.h"
+#include "engine/core/transform.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
+#include "engine/render/text/fonts.h"
+#include "engine/render/text/unicode.h"
+#include "engine/ui/text.h"
+#include "playtest/playtest.h"
+#include "presentation/widgets/small_widgets.h"
 #include "publisher_sdk/config/publisher_settings.h"
 #include "publisher_sdk/config/remote_config.h"
+#include "support/test_engine.h"
 
 namespace rimshot {
 namespace {
@@ -322,6 +332,63 @@ TEST(Messages, EveryTranslationKeepsThePlaceholdersOfTheEnglish) {
             << row.code << " in " << RemoteLocalizedMessages::kLanguages[language];
     }
   }
+}
+
+// Nothing shows as an empty box: each character of each text is in the game's typeface or a fallback font.
+TEST(Messages, EveryTextHasAGlyphForEachCharacter) {
+  TestEngine engine;  // the fonts as the game finds them
+  Fonts& fonts = Global<Fonts>();
+  for (RemoteLocalizedMessages& row : ShippedMessages()) {
+    for (std::size_t language = 0; language < row.Texts().size(); ++language) {
+      fonts.SetLanguage(RemoteLocalizedMessages::kLanguages[language]);
+      for (const std::string& line : Split(*row.Texts()[language], "\n")) {
+        const std::u32string characters = DecodeUtf8(line);
+        for (const Font font : {Font::Black, Font::ExtraBold}) {
+          for (const ShapedGlyph& shaped : fonts.Shape(characters, font, StartsRightToLeft(characters)))
+            EXPECT_NE(shaped.glyph.index, 0u)
+                << row.code << " in " << RemoteLocalizedMessages::kLanguages[language] << ": "
+                << EncodeUtf8(characters.substr(shaped.character, 1));
+        }
+      }
+    }
+  }
+  fonts.SetLanguage("en");
+}
+
+// A label shrinks its message as far as it may; in no language may the message still run over the label's
+// rect. The labels are those of the screens as they stand in a running game, in the tutorial and after it.
+TEST(Messages, EveryLabelHoldsItsMessageInEachLanguage) {
+  std::map<std::string, std::vector<RemoteLocalizedMessages>> rows;
+  for (RemoteLocalizedMessages& row : ShippedMessages()) rows[row.code].push_back(row);
+  std::set<std::string> checked;
+  for (const char* setup : {"launch", "pref noTutorial_boolPrefs 1\nlaunch"}) {
+    Playtest game;
+    game.Run(setup);
+    Fonts& fonts = Global<Fonts>();
+    for (Text* label : Stage().GetAllInChildren<Text>(Search::All)) {
+      const LocalizedText* localized = label->object().Get<LocalizedText>();
+      if (!localized || !rows.contains(localized->key)) continue;
+      const Rect whole = label->rect().LocalRect();
+      const Vec2 room =
+          whole.Size() - Vec2(label->margins[0] + label->margins[2], label->margins[1] + label->margins[3]);
+      const std::string saved = label->text;
+      checked.insert(localized->key);
+      for (RemoteLocalizedMessages& row : rows.at(localized->key)) {
+        for (std::size_t language = 0; language < row.Texts().size(); ++language) {
+          fonts.SetLanguage(RemoteLocalizedMessages::kLanguages[language]);
+          label->text = *row.Texts()[language];
+          const Vec2 size = label->Layout().bounds.Size();
+          EXPECT_TRUE(size.x <= room.x * 1.01f && size.y <= room.y * 1.01f)
+              << localized->key << " in " << RemoteLocalizedMessages::kLanguages[language] << " needs "
+              << size.x << " x " << size.y << " in " << room.x << " x " << room.y << " at "
+              << label->object().name;
+        }
+      }
+      label->text = saved;
+      fonts.SetLanguage("en");
+    }
+  }
+  EXPECT_THAT(checked, IsSupersetOf({"tap_to_start", "hint_jump", "no_thanks"}));
 }
 
 }  // namespace
