@@ -60,6 +60,9 @@ float Easing::operator()(float progress, float seconds) const {
     case Ease::OutBounce: return OutBounce(t);
     case Ease::OutElastic:
       return OutElastic(t, std::max(amplitude, 1.f), period > 0 ? period / seconds : kDefaultPeriodShare);
+    case Ease::InElastic:  // the out-ease run backwards: it winds up before it leaves
+      return 1 -
+             OutElastic(rest, std::max(amplitude, 1.f), period > 0 ? period / seconds : kDefaultPeriodShare);
   }
   return t;
 }

@@ -18,9 +18,10 @@ enum class Ease {
   InOutBack,
   OutBounce,
   OutElastic,
+  InElastic,
 };
 
-/// An ease with the two settings that only `OutElastic` reads.
+/// An ease with the two settings that only the elastic eases read.
 struct Easing {
   Ease ease = Ease::OutQuad;
   float amplitude = 1;  // below 1 acts as 1

@@ -127,9 +127,9 @@ void UIWatchVideo::Claim() {
 }
 
 void UIWatchVideo::Hide() {
-  TweenScale(*container, container->LocalScale() * 0.3f, 0.2f).Eased(Ease::InCirc).OnComplete(*this, [this] {
-    SetActive(false);
-  });
+  TweenScale(*container, container->LocalScale() * 0.3f, 0.2f)
+      .Eased(Ease::InElastic, 0.8f, 0.8f)
+      .OnComplete(*this, [this] { SetActive(false); });
   FadeBackdropOut(*darknessBG);
 }
 

@@ -27,7 +27,7 @@ class Tweens : public testing::Test {
 };
 
 TEST(Easing, EveryEaseRunsFromZeroToOneWithoutAJump) {
-  for (int index = 0; index <= static_cast<int>(Ease::OutElastic); ++index) {
+  for (int index = 0; index <= static_cast<int>(Ease::InElastic); ++index) {
     const Easing easing{static_cast<Ease>(index), 2};
     for (int step = 0; step < 1000; ++step) {
       ASSERT_NEAR(easing(step / 1000.f, 1), easing((step + 1) / 1000.f, 1), 0.05f) << EnumName(easing.ease);
@@ -39,6 +39,8 @@ TEST(Easing, ElasticPeriodIsInSecondsAndAWeakAmplitudeActsAsOne) {
   // Half a period in, the swing is at its far side, decayed by 2^(-10 x progress).
   EXPECT_NEAR((Easing{Ease::OutElastic, 0.1f, 0.8f}(0.2f, 2)), 1.25f, 1e-4f);
   EXPECT_NEAR(Easing{Ease::OutElastic}(0.15f, 2), 1.3536f, 1e-4f);
+  // The in-ease mirrors it: it swings below the start before it leaves.
+  EXPECT_NEAR((Easing{Ease::InElastic, 0.1f, 0.8f}(0.8f, 2)), -0.25f, 1e-4f);
 }
 
 TEST(Spline, PassesThroughItsPointsAtAnEvenSpeed) {
