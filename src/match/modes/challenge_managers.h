@@ -13,10 +13,6 @@ class ParticleSystem;
 /// Lines: alone, five goals on balls that cross the court, before the clock runs out.
 class ChallengeManager1 : public ScoreLabelMode {
  protected:
-  void PreAwake() override {}
-  void OnStartWorld() override {}
-  void OnStopWorld() override {}
-  void OnEndGame(bool) override {}
   void LevelPrepare() override;
   void GameTimeUpdate(float timeLeft) override;
   bool ScoreVirtual(HoopCharacter& hoop, Basket& basket) override;
@@ -53,9 +49,6 @@ class ChallengeManager3 : public ScoreLabelMode {
   Ref<ParticleSystem> wind;  // the streaks
 
  protected:
-  void OnStartWorld() override {}
-  void OnStopWorld() override {}
-  void OnEndGame(bool) override {}
   void LevelPrepare() override;
   void GameTimeUpdate(float timeLeft) override;
   bool ScoreVirtual(HoopCharacter& hoop, Basket& basket) override;
@@ -108,9 +101,6 @@ class ChallengeManager5 : public ChallengeManager1 {
   Ref<Basket> basket;
 
  protected:
-  void PreAwake() override {}
-  void OnStartWorld() override {}
-  void OnStopWorld() override {}
   void OnEndGame(bool playerWon) override;
   void LevelPrepare() override;
   bool ScoreVirtual(HoopCharacter& hoop, Basket& basket) override;
