@@ -331,7 +331,12 @@ void GameplayManager::SetBasket(bool tutorial) {
 
 void GameplayManager::SetScoreTable() {
   if (!background) return;
-  SwingIn(TweenMove(background->transform(), posBack, 2), 0.3f);
+  Tween tween = TweenMove(background->transform(), posBack, 2);
+  if (noTutorial) {
+    SwingIn(tween, 0.3f);
+  } else {
+    tween.Eased(Ease::OutBounce).Delay(0.3f);  // swinging past its ropes, it would cover the roadmap below
+  }
   const auto loosenNets = [this] {
     cloth1->SetEnabled(true);
     cloth2->SetEnabled(true);

@@ -60,6 +60,11 @@ void UIMenuIconChanger::Describe(Type<UIMenuIconChanger>& type) {
 
 void UIMenuIconChanger::Start() { newImages ? UseNewLayout() : UseOldLayout(); }
 
+void UIMenuIconChanger::LateUpdate() {
+  const float shift = missionsBtn->object().ActiveSelf() ? 0 : missionsBtn->AnchoredPosition().x / 2;
+  rect().SetAnchoredPosition({shift, rect().AnchoredPosition().y});
+}
+
 void UIMenuIconChanger::UseNewLayout() {
   challengeImg->sprite = challengeSprite;
   customizeImg->sprite = customizeSprite;

@@ -9,7 +9,7 @@ class Sprite;
 class Text;
 
 /// Settles which of its two layouts the menu's row of buttons has. The scene holds the old one, and hidden
-/// templates of the new.
+/// templates of the new. While the missions button is hidden, the rest of the row closes up about the middle.
 class UIMenuIconChanger : public SingletonMono<UIMenuIconChanger> {
  public:
   static void Describe(Type<UIMenuIconChanger>& type);
@@ -29,6 +29,7 @@ class UIMenuIconChanger : public SingletonMono<UIMenuIconChanger> {
 
  private:
   void Start() override;
+  void LateUpdate() override;
   void UseNewLayout();
   void UseOldLayout();
 };
