@@ -12,6 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/global.h"
+#include "engine/core/library.h"
 #include "engine/core/paths.h"
 #include "engine/core/strings.h"
 #include "engine/core/transform.h"
@@ -355,8 +356,16 @@ TEST(Messages, EveryTextHasAGlyphForEachCharacter) {
   fonts.SetLanguage("en");
 }
 
+// The message that a label shows by itself: its `LocalizedText` key, or the key that an ad's label holds.
+std::string KeyOf(const Text& label) {
+  const LocalizedText* localized = label.object().Get<LocalizedText>();
+  if (localized && !localized->key.empty()) return localized->key;
+  return KeyAsText("text", label.text) ? label.text : "";
+}
+
 // A label shrinks its message as far as it may; in no language may the message still run over the label's
-// rect. The labels are those of the screens as they stand in a running game, in the tutorial and after it.
+// rect. The labels are those of the screens as they stand in a running game, in the tutorial and after it,
+// and those of every prefab whose rect does not hang on a screen's size.
 TEST(Messages, EveryLabelHoldsItsMessageInEachLanguage) {
   std::map<std::string, std::vector<RemoteLocalizedMessages>> rows;
   for (RemoteLocalizedMessages& row : ShippedMessages()) rows[row.code].push_back(row);
@@ -364,31 +373,41 @@ TEST(Messages, EveryLabelHoldsItsMessageInEachLanguage) {
   for (const char* setup : {"launch", "pref noTutorial_boolPrefs 1\nlaunch"}) {
     Playtest game;
     game.Run(setup);
+    std::vector<Text*> labels = Stage().GetAllInChildren<Text>(Search::All);
+    Library& library = Global<Library>();
+    for (const std::string& prefab : library.Names(Library::Shelf::Prefabs)) {
+      try {
+        library.Tree(Library::Shelf::Prefabs, prefab);
+      } catch (const std::runtime_error&) {
+        // A part that stands only inside another prefab, where it is built and looked at too.
+      }
+    }
+    for (GameObject* prefab : library.Built(Library::Shelf::Prefabs)) {
+      for (Text* label : prefab->GetAllInChildren<Text>(Search::All)) labels.push_back(label);
+    }
     Fonts& fonts = Global<Fonts>();
-    for (Text* label : Stage().GetAllInChildren<Text>(Search::All)) {
-      const LocalizedText* localized = label->object().Get<LocalizedText>();
-      if (!localized || !rows.contains(localized->key)) continue;
-      const Rect whole = label->rect().LocalRect();
-      const Vec2 room =
-          whole.Size() - Vec2(label->margins[0] + label->margins[2], label->margins[1] + label->margins[3]);
+    for (Text* label : labels) {
+      const std::string key = KeyOf(*label);
+      const Vec2 room = label->rect().LocalRect().Size() -
+                        Vec2(label->margins[0] + label->margins[2], label->margins[1] + label->margins[3]);
+      if (!rows.contains(key) || room.x <= 0 || room.y <= 0) continue;
       const std::string saved = label->text;
-      checked.insert(localized->key);
-      for (RemoteLocalizedMessages& row : rows.at(localized->key)) {
+      checked.insert(key);
+      for (RemoteLocalizedMessages& row : rows.at(key)) {
         for (std::size_t language = 0; language < row.Texts().size(); ++language) {
           fonts.SetLanguage(RemoteLocalizedMessages::kLanguages[language]);
           label->text = *row.Texts()[language];
           const Vec2 size = label->Layout().bounds.Size();
           EXPECT_TRUE(size.x <= room.x * 1.01f && size.y <= room.y * 1.01f)
-              << localized->key << " in " << RemoteLocalizedMessages::kLanguages[language] << " needs "
-              << size.x << " x " << size.y << " in " << room.x << " x " << room.y << " at "
-              << label->object().name;
+              << key << " in " << RemoteLocalizedMessages::kLanguages[language] << " needs " << size.x
+              << " x " << size.y << " in " << room.x << " x " << room.y << " at " << label->object().name;
         }
       }
       label->text = saved;
       fonts.SetLanguage("en");
     }
   }
-  EXPECT_THAT(checked, IsSupersetOf({"tap_to_start", "hint_jump", "no_thanks"}));
+  EXPECT_THAT(checked, IsSupersetOf({"tap_to_start", "hint_jump", "no_thanks", "ad_banner_slogan"}));
 }
 
 }  // namespace
