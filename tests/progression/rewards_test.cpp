@@ -6,12 +6,16 @@
 
 #include "engine/platform/prefs.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "presentation/currency/ui_currency_node.h"
 #include "presentation/screens/ui_chest_screen.h"
+#include "presentation/screens/ui_tourn_result_screen.h"
+#include "presentation/widgets/ui_button.h"
 #include "progression/chests/chest_room.h"
 #include "progression/judge/judge_processor.h"
+#include "progression/judge/ui_judge.h"
 #include "progression/rewards/reward_utils.h"
 #include "progression/skins/customize_node.h"
 #include "progression/skins/game_customization.h"
@@ -186,6 +190,27 @@ TEST(Judge, AFinalFillsTheCardSilentlyAndTheCardNeverOverflows) {
   EXPECT_FLOAT_EQ(JudgeProcessor::Progress(), 0.45f);
   Prefs::SetFloat(JudgeProcessor::progressId, 0.98f);
   EXPECT_FALSE(judge.JudgeProcess(true, 0));
+  EXPECT_FLOAT_EQ(JudgeProcessor::Progress(), 1);
+}
+
+// A card that a final filled silently pops in full, stays full, and is revealed 1.5 s later.
+TEST(Judge, AnAlreadyFullCardIsRevealedAfterItsPopInWithoutAFill) {
+  Rewards game("pref judge_progress 1");
+  JudgeProcessor& judge = *JudgeProcessor::Instance();
+  UIJudge& card = *judge.uiJudge;
+  int reveals = 0;
+  judge.OnCompletedJudge.Subscribe(judge, [&reveals] { ++reveals; });
+  game.Run("press GameManager.TapToStart\nwin");
+  game.WaitUntil([&] { return card.judgeContainer->object().ActiveInHierarchy(); }, "the card never showed");
+
+  game.Wait(1.4f);
+  EXPECT_EQ(reveals, 0);
+  EXPECT_FLOAT_EQ(card.shiftFull->fillAmount, 1);
+  EXPECT_EQ(card.progressText->text, "100%");
+  game.Wait(0.15f);
+  EXPECT_EQ(reveals, 1);
+  EXPECT_FALSE(card.progressText->object().ActiveSelf());
+  EXPECT_FALSE(judge.winScreen->nextBtn->object().ActiveSelf());
   EXPECT_FLOAT_EQ(JudgeProcessor::Progress(), 1);
 }
 
