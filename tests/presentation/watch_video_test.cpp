@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text.h"
+#include "presentation/currency/ui_currency_node.h"
 #include "presentation/settings/ui_watch_video.h"
 #include "progression/skins/customize_node.h"
 #include "support/match_fixture.h"
@@ -28,6 +29,27 @@ TEST(WatchVideoOffer, IsPricedByItsKindAndStaysAwayWhenOff) {
     EXPECT_EQ(offer.object().ActiveSelf(), shown) << variant;
     EXPECT_EQ(shown ? offer.price->text : "", price) << variant;
   }
+}
+
+// The gems are the player's the moment Claim is pressed, once; and the popup comes back at its own size.
+TEST(WatchVideoOffer, AClaimPaysOnceAndAtOnceAndTheOfferReturnsWhole) {
+  MatchFixture game(
+      {.level = 5, .script = kSetup + std::string("config game_settings.popup_watch_variant 2")});
+  const char* offerIt = "press CustomizeNode.Appear\nwait 1\npress CustomizeNode.Close\nwait 1";
+  game.Run(offerIt);
+  UIWatchVideo& offer = *CustomizeNode::instance()->watchVideo;
+  const Vec3 size = offer.container->LocalScale();
+  game.Run("press UIWatchVideo.WatchVideo\nad watch\nexpect shown UIWatchVideo");
+  const int before = UICurrencyNode::Balance();
+  for (int press = 0; press < 3; ++press) offer.Claim();
+  EXPECT_EQ(UICurrencyNode::Balance(), before + 150);
+  game.Wait(1);
+  EXPECT_FALSE(offer.object().ActiveSelf());
+
+  game.Run(offerIt);
+  ASSERT_TRUE(offer.object().ActiveSelf());
+  EXPECT_EQ(offer.container->LocalScale(), size);
+  EXPECT_TRUE(offer.watchOrCancelPanel->ActiveSelf());
 }
 
 }  // namespace

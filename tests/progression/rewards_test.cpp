@@ -163,6 +163,24 @@ TEST(ChestScreen, AClaimPaysOnceHoweverOftenItIsPressed) {
   EXPECT_EQ(Prefs::GetInt("chestLoopPos_intPrefs"), 1);
 }
 
+// After a semi-final the chest comes first, then the win screen: pressing Claim again must not skip it.
+TEST(ChestScreen, ClaimPressedAgainLeadsToTheWinScreenAndNoFurther) {
+  MatchFixture game(
+      {.level = 6,
+       .script = std::string(kNoPopups) +
+                 "config game_settings.chest_reward_loop \"0\"\nconfig game_settings.chest_gems 150"});
+  game.Run("press GameManager.TapToStart\nwin\npress UIChestScreen.OpenChest\nad watch");
+  const int before = UICurrencyNode::Balance();
+  game.Run("press UIChestScreen.ClaimReward");
+  UIChestScreen& chest = *GameManager::Instance()->chestScreen;
+  chest.ClaimReward();
+  chest.ClaimReward();
+  game.Wait(3);
+  EXPECT_EQ(UICurrencyNode::Balance(), before + 150);
+  EXPECT_FALSE(chest.object().ActiveSelf());
+  EXPECT_TRUE(GameManager::Instance()->winScreen->object().ActiveSelf());
+}
+
 TEST(Judge, OffersEachJudgeInTurnButNeverTheLastOrTheClaimedOne) {
   Rewards game;
   JudgeProcessor& judge = *JudgeProcessor::Instance();
