@@ -110,6 +110,22 @@ TEST_F(Missions, UnknownNamesInTheListsAreDroppedAndTheThreeFilledUp) {
   EXPECT_EQ(Prefs::GetString("list_current"), "M2,M5,M1");
 }
 
+TEST_F(Missions, ACurrentMissionWhoseRecordStartedAfreshWaitsInItsSlot) {
+  // M1's record is gone, so it comes back locked with no time, while the list still holds it.
+  Prefs::SetString("list_current", "M2,M5,M1");
+  JsonPrefsUtility::SetType(
+      MissionState{.Type = M5, .State = StateType::Completed, .Progress = 6, .currentStep = 2},
+      "missionStateKey_M5");
+  MissionModule model = Load();
+  EXPECT_EQ(model.GetMissionsByInit().at(2).Type, M1);
+  EXPECT_EQ(Record(M1).UnlockTime, "2026-03-02 00:00:00") << "it waits like any other locked slot";
+
+  // Its successor is then some other mission, not a second copy of it.
+  model.ChangeType(M5, StateType::Claim);
+  const std::vector<std::string> current = Split(Prefs::GetString("list_current"), ",");
+  EXPECT_EQ(std::set(current.begin(), current.end()).size(), 3u) << Prefs::GetString("list_current");
+}
+
 TEST_F(Missions, ProgressStopsAtTheTargetAndKeepsWhatThePlayerLastSaw) {
   MissionModule model = Load();
   model.AddProgress(M2, 4);

@@ -248,24 +248,33 @@ std::vector<MissionState> MissionModule::GetMissionsByInit() {
 }
 
 // The stored three, less what the store should not hold there, and made up to three again: first from the
-// missions that are under way, then from fresh ones that start their wait now.
+// missions that are under way, then from fresh ones that start their wait now. A stored one whose record
+// started afresh waits in its slot too; left without a time, it would also be offered as a successor.
 void MissionModule::FillCurrents(std::vector<MissionState>& currents) {
   const auto taken = [&](MissionType type) { return Contains(currents, type, &MissionState::Type); };
+  const auto wait = [&](MissionState& state) {
+    state.UnlockTime = GetUnlockTime();
+    SetState(state);
+    currents.push_back(state);
+  };
+  const auto fresh = [&](const MissionState& state) {
+    return state.State == StateType::Lock && state.UnlockTime.empty() && !GetMission(state.Type).Once;
+  };
   for (const std::string& name : GetCurrents()) {
     const auto known = std::ranges::find(missions_, name, NameOf);
-    if (known != missions_.end() && known->State != StateType::Claim && !taken(known->Type) &&
-        currents.size() < kCurrentCount)
+    if (known == missions_.end() || taken(known->Type) || currents.size() >= kCurrentCount) continue;
+    if (IsCurrent(*known)) {
       currents.push_back(*known);
+    } else if (fresh(*known)) {
+      wait(*known);
+    }
   }
   for (const MissionState& state : missions_) {
     if (currents.size() < kCurrentCount && IsCurrent(state) && !taken(state.Type)) currents.push_back(state);
   }
   for (MissionState& state : missions_) {
     if (currents.size() >= kCurrentCount) break;
-    if (state.State != StateType::Lock || taken(state.Type) || GetMission(state.Type).Once) continue;
-    state.UnlockTime = GetUnlockTime();
-    SetState(state);
-    currents.push_back(state);
+    if (fresh(state) && !taken(state.Type)) wait(state);
   }
 }
 
