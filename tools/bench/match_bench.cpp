@@ -98,8 +98,10 @@ constexpr const char* kPlainRounds = R"(config game_settings.gems_gap 1000000
                                        pref previous_version 1.6.1
                                        launch)";
 
-/// Ends a round from the menu that way, and lifts the finger from the result screen's last button.
+/// Ends a round from the menu, a quarter-final won or a semi-final lost, and lifts the finger from the result
+/// screen's last button.
 void EndRoundAndLeave(Playtest& test, bool won) {
+  GameManager::Instance()->levelN = won ? 5 : 6;
   test.Run(won ? "press GameManager.TapToStart\nwin" : "press GameManager.TapToStart\nlose");
   const Ref<GameManager> round = GameManager::Instance();
   const Vec2 point = *ReachablePoint(WayOn(test, *round, won));
@@ -120,7 +122,8 @@ int AwaitTheNextMenu(Playtest& test) {
 }
 
 /// From the finger leaving the result screen's last button until the next round's menu stands, reload
-/// included. The frames between are counted too; the clock does not stop for them.
+/// included. The frames between are counted too; the clock does not stop for them. Every round is the same:
+/// a quarter-final won, or a semi-final lost.
 void FromTheLastPressToTheNextMenu(benchmark::State& state, bool won) {
   Playtest test;
   test.Run(kPlainRounds);
