@@ -4,6 +4,10 @@
 #include "engine/platform/prefs.h"
 #include "match/game_manager.h"
 #include "match/gameplay_manager.h"
+#include "presentation/currency/reward_currency_btn.h"
+#include "presentation/screens/ui_chest_screen.h"
+#include "progression/chests/chest_room.h"
+#include "progression/skins/customize_node.h"
 #include "playtest/playtest.h"
 #include "publisher_sdk/config/publisher_settings.h"
 #include "shell/boot/version_checker.h"
@@ -83,6 +87,15 @@ TEST(RemoteSettings, ReachTheRoundAtEachLoadAndForceWhatNoSettingControls) {
       {"pref noTutorial_boolPrefs 0\nconfig game_settings.new_tutorial 0",
        [] { return GameplayManager::Instance()->maxBalls == 5; }},
       {"pref levelN_intPrefs 12", [] { return GameplayManager::Instance()->maxBalls == 5; }},
+      // A reward below nothing would be shown as "+-50" and pay nothing.
+      {"config game_settings.chest_gems -50\nconfig game_settings.room_gems -5\n"
+       "config game_settings.gems_score_multiply -3",
+       [] {
+         const GameManager& manager = *GameManager::Instance();
+         return manager.chestScreen->gemsReward == 0 && manager.chestRoom->gemsWin == 0 &&
+                manager.customize->rewardCurrencyBtn->currencyCount == 0 &&
+                GameplayManager::Instance()->gemMultiply == 0;
+       }},
   };
   for (const auto& [setUp, holds] : cases) {
     Playtest game;

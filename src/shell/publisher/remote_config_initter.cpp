@@ -1,5 +1,7 @@
 #include "shell/publisher/remote_config_initter.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "engine/core/type.h"
 #include "match/bots/bot_difficulty_controller.h"
@@ -23,6 +25,9 @@ namespace {
 
 constexpr int kBallsWhileLearning = 5;
 constexpr int kNeverSuggestControls = 10000;
+
+/// A prize of fewer than no gems pays nothing, rather than showing a minus.
+int Reward(int gems) { return std::max(gems, 0); }
 
 }  // namespace
 
@@ -64,7 +69,7 @@ void RemoteConfigInitter::ConfigureMatch(const PyxKitGameConfig& config) {
   match.mask = GameplayManager::Teleport;
   match.gameTime = 60;
   match.gemGameTime = static_cast<float>(config.gems_game_time);
-  match.gemMultiply = config.gems_score_multiply;
+  match.gemMultiply = Reward(config.gems_score_multiply);
   match.maxBalls = noTutorial ? BallTarget(config.increase_max_score_tourns, levelN) : kBallsWhileLearning;
   match.tutorialBalls = config.tutorial_balls;
   match.botAppearLevel = config.bot_appear_level;
@@ -75,7 +80,7 @@ void RemoteConfigInitter::ConfigureMatch(const PyxKitGameConfig& config) {
 
 void RemoteConfigInitter::ConfigureShop(const PyxKitGameConfig& config) {
   CustomizeNode& customize = *GameManager::Instance()->customize;
-  customize.rewardCurrencyBtn->currencyCount = config.chest_gems;
+  customize.rewardCurrencyBtn->currencyCount = Reward(config.chest_gems);
   customize.pageRandomCosts = {config.common_cost, config.rare_cost, config.legendary_cost};
   customize.pageRandomCostsIncrease = {config.common_cost_increase, config.rare_cost_increase,
                                        config.legendary_cost_increase};
@@ -88,14 +93,14 @@ void RemoteConfigInitter::ConfigureShop(const PyxKitGameConfig& config) {
 void RemoteConfigInitter::ConfigureChests(const PyxKitGameConfig& config) {
   const GameManager& manager = *GameManager::Instance();
   ChestRoom& room = *manager.chestRoom;
-  room.gemsWin = config.room_gems;
+  room.gemsWin = Reward(config.room_gems);
   room.gemsMin = 25;
   room.gemsMax = 35;
   room.rewardLoop = config.room_reward_loop;
   room.tripleWinChance1 = 0.05f;
   room.tripleWinChance2 = 0.5f;
   UIChestScreen& chest = *manager.chestScreen;
-  chest.gemsReward = config.chest_gems;
+  chest.gemsReward = Reward(config.chest_gems);
   chest.rewardLoop = config.chest_reward_loop;
 }
 
