@@ -110,6 +110,28 @@ TEST_F(Missions, UnknownNamesInTheListsAreDroppedAndTheThreeFilledUp) {
   EXPECT_EQ(Prefs::GetString("list_current"), "M2,M5,M1");
 }
 
+TEST_F(Missions, StoredListsTooShortToPlayFromAreMadeUpAgain) {
+  // An offer order that has lost missions which may still come back cannot keep three going.
+  Prefs::SetString("list_shuffle", "M2,M5,M1");
+  MissionModule model = Load();
+  EXPECT_EQ(Prefs::GetString("list_shuffle"), "M1,M2,M3,M4,M5,M6,M7,M8");
+  EXPECT_EQ(model.GetMissionsByInit().size(), 3u);
+
+  // Every mission but the two under way has had its turn, and the third slot names a claimed one: a claimed
+  // one comes back to wait in it.
+  for (const MissionType type : {M1, M3, M4, M6, M7, M8}) {
+    JsonPrefsUtility::SetType(MissionState{.Type = type, .State = StateType::Claim},
+                              "missionStateKey_" + MissionName(type));
+  }
+  Prefs::SetString("list_current", "M2,M5,M7");
+  MissionModule used = Load();
+  const std::vector<MissionState> current = used.GetMissionsByInit();
+  ASSERT_EQ(current.size(), 3u);
+  EXPECT_EQ(current[2].State, StateType::Lock);
+  EXPECT_FALSE(current[2].UnlockTime.empty());
+  EXPECT_FALSE(used.GetMission(current[2].Type).Once);
+}
+
 TEST_F(Missions, ACurrentMissionWhoseRecordStartedAfreshWaitsInItsSlot) {
   // M1's record is gone, so it comes back locked with no time, while the list still holds it.
   Prefs::SetString("list_current", "M2,M5,M1");

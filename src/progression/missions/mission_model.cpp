@@ -96,8 +96,10 @@ void MissionModule::OrderByShuffle() {
       const auto known = std::ranges::find(missions_, name, NameOf);
       if (known != missions_.end() && !Contains(ordered, name, NameOf)) ordered.push_back(*known);
     }
-    // A list without a single known name is of no use: the catalogue order stands in.
-    if (!ordered.empty()) {
+    // A list that keeps too few of the missions that may come back cannot go on filling three slots after
+    // claims: the catalogue order stands in. Only a claimed one-off leaves the list in play.
+    const auto comesBack = [this](const MissionState& state) { return !GetMission(state.Type).Once; };
+    if (std::ranges::count_if(ordered, comesBack) > kCurrentCount) {
       missions_ = std::move(ordered);
       std::vector<std::string> names;
       for (const MissionState& state : missions_) names.push_back(MissionName(state.Type));
@@ -248,8 +250,9 @@ std::vector<MissionState> MissionModule::GetMissionsByInit() {
 }
 
 // The stored three, less what the store should not hold there, and made up to three again: first from the
-// missions that are under way, then from fresh ones that start their wait now. A stored one whose record
-// started afresh waits in its slot too; left without a time, it would also be offered as a successor.
+// missions that are under way, then from fresh ones that start their wait now, then from claimed ones. A
+// stored one whose record started afresh waits in its slot too; left without a time, it would also be offered
+// as a successor.
 void MissionModule::FillCurrents(std::vector<MissionState>& currents) {
   const auto taken = [&](MissionType type) { return Contains(currents, type, &MissionState::Type); };
   const auto wait = [&](MissionState& state) {
@@ -273,8 +276,14 @@ void MissionModule::FillCurrents(std::vector<MissionState>& currents) {
     if (currents.size() < kCurrentCount && IsCurrent(state) && !taken(state.Type)) currents.push_back(state);
   }
   for (MissionState& state : missions_) {
-    if (currents.size() >= kCurrentCount) break;
-    if (fresh(state) && !taken(state.Type)) wait(state);
+    if (currents.size() < kCurrentCount && fresh(state) && !taken(state.Type)) wait(state);
+  }
+  // When every other mission has had its turn, a claimed one comes back, as after a claim.
+  for (MissionState& state : missions_) {
+    if (currents.size() >= kCurrentCount || state.State != StateType::Claim || GetMission(state.Type).Once)
+      continue;
+    state.State = StateType::Lock;
+    wait(state);
   }
 }
 
