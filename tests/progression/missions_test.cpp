@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/strings.h"
+#include "engine/core/type_name.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/prefs.h"
 #include "progression/missions/mission_model.h"
@@ -201,16 +202,18 @@ TEST_F(Missions, AClaimHandsTheSlotToASuccessor) {
 TEST_F(Missions, ClaimAfterClaimAlwaysLeavesThreeMissionsUnderWay) {
   MissionModule model = Load();
   std::set<std::string> shuffles;
+  model.GetMissionsByInit();
   for (int claim = 0; claim < 200; ++claim) {
-    const std::vector<MissionState> current = model.GetMissionsByInit();
-    ASSERT_EQ(current.size(), 3u);
-    std::set<MissionType> types;
-    for (const MissionState& state : current) {
-      types.insert(state.Type);
-      ASSERT_NE(model.GetState(state.Type), StateType::Claim) << "claim " << claim;
+    // The stored three as the claims left them, before any load could make them up again.
+    const std::vector<std::string> names = Split(Prefs::GetString("list_current"), ",");
+    ASSERT_EQ(std::set(names.begin(), names.end()).size(), 3u) << "claim " << claim << ": " << names.size();
+    for (const std::string& name : names) {
+      const MissionType type = ParseEnum<MissionType>(name).value();
+      ASSERT_NE(model.GetState(type), StateType::Claim) << "claim " << claim << ": " << name;
+      ASSERT_FALSE(Record(type).State == StateType::Lock && Record(type).UnlockTime.empty()) << name;
     }
-    ASSERT_EQ(types.size(), 3u) << Prefs::GetString("list_current");
-    Finish(model, current[claim % 3].Type);
+    ASSERT_EQ(model.GetMissionsByInit().size(), 3u);
+    Finish(model, ParseEnum<MissionType>(names[claim % 3]).value());
     shuffles.insert(Prefs::GetString("list_shuffle"));
     if (claim % 50 == 49) model = Load();  // and so across loads too
   }
