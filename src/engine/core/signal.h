@@ -8,6 +8,19 @@
 
 namespace rimshot {
 
+/// Counts one more level in `depth` for as long as it lives, so that a call which may come back into itself
+/// knows whether it is the outermost.
+class NestingGuard {
+ public:
+  explicit NestingGuard(int& depth) : depth_(++depth) {}
+  ~NestingGuard() { --depth_; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+
+ private:
+  int& depth_;
+};
+
 /// A function that is dropped with its owner: calling it does nothing once the owner is gone.
 template <class... Args>
 class Callback {
@@ -42,10 +55,7 @@ class Signal {
   }
 
   void Emit(Args... args) {
-    struct Depth {
-      int& count;
-      ~Depth() { --count; }
-    } depth{++emitting_};
+    const NestingGuard nesting(emitting_);
     for (std::size_t index = 0, count = entries_.size(); index < count; ++index) {
       if (!entries_[index]->removed) entries_[index]->callback(args...);
     }

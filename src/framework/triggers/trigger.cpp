@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/signal.h"
 #include "engine/core/time.h"
 
 namespace rimshot {
@@ -14,10 +15,7 @@ void Trigger::AddCallback(const Behaviour& mono, RaiseFunction raiseFunc) {
 }
 
 void Trigger::_Raise(const Behaviour*) {
-  struct Depth {
-    int& count;
-    ~Depth() { --count; }
-  } depth{++raising_};
+  const NestingGuard nesting(raising_);
   for (std::size_t index = 0; index < subscribers_.size(); ++index) {
     const std::shared_ptr<Subscriber> subscriber = subscribers_[index];
     if (subscriber->mono && subscriber->mono->ActiveAndEnabled()) subscriber->callback();
