@@ -1,5 +1,7 @@
 #include "presentation/screens/ui_menu_icon_changer.h"
 
+#include <algorithm>
+
 #include "engine/core/type.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -61,8 +63,16 @@ void UIMenuIconChanger::Describe(Type<UIMenuIconChanger>& type) {
 void UIMenuIconChanger::Start() { newImages ? UseNewLayout() : UseOldLayout(); }
 
 void UIMenuIconChanger::LateUpdate() {
-  const float shift = missionsBtn->object().ActiveSelf() ? 0 : missionsBtn->AnchoredPosition().x / 2;
-  rect().SetAnchoredPosition({shift, rect().AnchoredPosition().y});
+  float left = 0, right = 0;
+  bool any = false;
+  for (const auto& child : object().Children()) {
+    if (!child->ActiveSelf()) continue;
+    const float x = child->rect().AnchoredPosition().x;
+    left = any ? std::min(left, x) : x;
+    right = any ? std::max(right, x) : x;
+    any = true;
+  }
+  rect().SetAnchoredPosition({-(left + right) / 2, rect().AnchoredPosition().y});
 }
 
 void UIMenuIconChanger::UseNewLayout() {

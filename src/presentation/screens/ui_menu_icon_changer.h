@@ -9,7 +9,7 @@ class Sprite;
 class Text;
 
 /// Settles which of its two layouts the menu's row of buttons has. The scene holds the old one, and hidden
-/// templates of the new. While the missions button is hidden, the rest of the row closes up about the middle.
+/// templates of the new. Whichever of its buttons are shown stand about the middle.
 class UIMenuIconChanger : public SingletonMono<UIMenuIconChanger> {
  public:
   static void Describe(Type<UIMenuIconChanger>& type);
