@@ -1,5 +1,7 @@
 #include "playtest/round_steps.h"
 
+#include <fmt/core.h>
+
 #include "match/characters/hoop_character.h"
 #include "match/gameplay_manager.h"
 #include "playtest/playtest.h"
@@ -21,11 +23,14 @@ GameplayManager& AwaitGoSignal(Playtest& test) {
   return *GameplayManager::Instance();
 }
 
-void PlayRound(Playtest& test) {
+void PlayRound(Playtest& test, const std::string& film, int every) {
   const Ref<GameplayManager> match = &AwaitGoSignal(test);
   PractisedPlayer player(*match, test.rng());
+  int frame = 0;
   for (float played = 0; !match->ended || player.Pressing(); played += Playtest::kFrame) {
     if (played > match->gameTime + kOvertime) throw StepFailed("the round did not end");
+    if (!film.empty() && frame % every == 0) test.Shoot(fmt::format("{}-{:04}", film, frame / every));
+    ++frame;
     player.Act();
     test.Frame();
   }

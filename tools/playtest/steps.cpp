@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -130,6 +131,15 @@ void Monkey(Playtest& test, Words& words) {
   RunMonkey(test, minutes, skill);
 }
 
+void Play(Playtest& test, Words& words) {
+  if (words.AtEnd()) return PlayRound(test);
+  const std::string film = words.Next();
+  const float every = words.AtEnd() ? 1 : words.Number();
+  if (every < 1 || every != std::floor(every))
+    throw StepFailed("a film takes a picture every whole number of frames");
+  PlayRound(test, film, static_cast<int>(every));
+}
+
 const Steps kExpectations = {
     {"event", ExpectEvent},       {"hidden", ExpectShown<false>}, {"pref", ExpectPref},
     {"shown", ExpectShown<true>}, {"text", ExpectText},
@@ -145,7 +155,7 @@ const Steps kSteps = {
     {"launch", [](Playtest& test, Words&) { test.Launch(); }},
     {"lose", [](Playtest& test, Words&) { EndRound(test, false); }},
     {"monkey", Monkey},
-    {"play", [](Playtest& test, Words&) { PlayRound(test); }},
+    {"play", Play},
     {"pref", Pref},
     {"press", Press},
     {"shot", [](Playtest& test, Words& words) { test.Shoot(words.Next()); }},
