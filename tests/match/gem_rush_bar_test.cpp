@@ -14,15 +14,31 @@ TEST(GemRushBar, LightsASliceAWinAndFillsInAGemRush) {
     EXPECT_EQ(UIGemRushBar::ActiveSlices(won, 7, gemRound), lit) << won << " " << gemRound;
 }
 
-TEST(GemRushBar, ShowsWhatFitsWhenTheGapOutgrowsItsSlices) {
-  MatchFixture game(
-      {.level = 12,
-       .script = "config game_settings.gems_gap 10\npref gemRushLevel_intPrefs 9\n"
-                 "pref timerGems_boolPrefs 1\npref autoShowChallenge 1\npref previous_version 1.6.1"});
-  game.Wait(1.5f);
-  const UIGemRushBar& bar = *GameManager::Instance()->gemRushBar;
-  for (const auto& slice : bar.slices) EXPECT_EQ(slice->color, bar.activeSlice);
-  EXPECT_FALSE(bar.timerGems);
+// A gap larger than the bar lights all its slices; a pending slice with none to light (the bar's own count
+// fell back to 0 outside a gem round) is left alone.
+TEST(GemRushBar, ShowsWhatFitsInItsSlices) {
+  const struct {
+    const char* script;
+    int lit;
+    bool stillPending;
+  } cases[] = {
+      {"config game_settings.gems_gap 10\npref gemRushLevel_intPrefs 9", 7, false},
+      {"pref gemRushLevel_intPrefs 7\npref gemsFinished_boolPrefs 1", 0, true},
+  };
+  for (const auto& [script, lit, stillPending] : cases) {
+    MatchFixture game(
+        {.level = 12,
+         .script = std::string(script) +
+                   "\npref timerGems_boolPrefs 1\npref autoShowChallenge 1\npref previous_version 1.6.1"});
+    game.Wait(1.5f);
+    const UIGemRushBar& bar = *GameManager::Instance()->gemRushBar;
+    ASSERT_FALSE(GameManager::Instance()->gemsLevel) << script;
+    ASSERT_TRUE(bar.object().ActiveSelf()) << script;
+    int shown = 0;
+    for (const auto& slice : bar.slices) shown += slice->color == bar.activeSlice;
+    EXPECT_EQ(shown, lit) << script;
+    EXPECT_EQ(bar.timerGems.Value(), stillPending) << script;
+  }
 }
 
 TEST(GemRushBar, WaitsForAPopupToCloseBeforeItShowsTheNewSlice) {

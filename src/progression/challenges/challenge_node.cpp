@@ -265,7 +265,7 @@ void ChallengeNode::Appear(bool instantly) {
   mainRT->SetAnchors({mainRT->anchors().min, kPanelAway});
   TweenAnchorMax(*mainRT, kPanelShown, 0.6f * d).Elastic(1, 1);
   KillTweens(*mainBGImg);
-  mainBGImg->color = bgColor.WithAlpha(0);
+  mainBGImg->color = bgColor;
   mainBGImg->SetActive(true);
   TweenAlpha(*mainBGImg, alpha, 0.4f * d);
   for (Text* text : {challengeDay.get(), challengeName.get(), challengeDescription.get()}) {
