@@ -33,6 +33,7 @@ constexpr char kAdPlace[] = "ad_rewarded_challenge";
 constexpr int kChallengeMenuVariant = 2, kTextsHiddenVariant = 1;
 constexpr int kAdPollEvery = 5;  // frames
 constexpr int kCountdownEvery = 5;
+constexpr float kCaptionBesideMark = 26;  // the caption's shift right, past the ad's mark
 
 // The sliding panel, and how far the day list scrolls.
 const Vec2 kPanelAway{1, -0.2f}, kPanelShown{1, 0.59f};
@@ -159,6 +160,7 @@ void ChallengeBtn::ShowLocked() {
   adAvailablePlay->SetActive(false);
   adAvailableReplay->SetActive(false);
   replayText->text = Localized("locked");
+  PlaceCaption(false);
   backImg->sprite = withTimer ? backFill : backEmpty;
   dayText->SetActive(!withTimer);
   timerText->SetActive(withTimer);
@@ -179,6 +181,7 @@ void ChallengeBtn::UpdateAdStuff() {
     adAvailablePlay->SetActive(false);
     adAvailableReplay->SetActive(false);
     button->interactable = true;
+    PlaceCaption(false);
     return;
   }
   const bool ready = owner->adLoaded;
@@ -186,6 +189,13 @@ void ChallengeBtn::UpdateAdStuff() {
   adAvailablePlay->SetActive(ready && !completed);
   adAvailableReplay->SetActive(ready && completed);
   button->interactable = ready;
+  PlaceCaption(true);
+}
+
+// Beside the ad's mark or spinner, or in the middle of the button without one.
+void ChallengeBtn::PlaceCaption(bool besideMark) {
+  RectTransform& caption = replayText->rect();
+  caption.SetAnchoredPosition({besideMark ? kCaptionBesideMark : 0, caption.AnchoredPosition().y});
 }
 
 void ChallengeBtn::Update() {
@@ -338,19 +348,19 @@ void ChallengeNode::GoToChallenge(ChallengeBtn& btn, int btnN) {
   KitWrapper::TrackEvent(replay ? "challenge_play_completed" : "challenge_play", btnN + 1);
   chosenChallenge = btnN;
   Save();
-  StartChallenge(ChallengeBtn::SceneIndex(btn.challenge));
+  StartChallenge(static_cast<int>(btn.challenge));
 }
 
 void ChallengeNode::StartChallenge1() {
   ActivateChallengePRef();
   const int days = std::max<int>(btns.size(), 1);
-  StartChallenge(ChallengeBtn::SceneIndex(btns.at(bossFightN % days)->challenge));
+  StartChallenge(static_cast<int>(btns.at(bossFightN % days)->challenge));
 }
 
 void ChallengeNode::StartChallenge(int challengeType) {
   if (challengeType < 0 || challengeType >= std::ssize(kNameKeys))
     throw std::out_of_range("challenge kind " + std::to_string(challengeType));
-  sceneLoader->StartChallenge(challengeType);
+  sceneLoader->StartChallenge(ChallengeBtn::SceneIndex(static_cast<ChallengeBtn::Challenge>(challengeType)));
 }
 
 void ChallengeNode::SetChallengeText(int dayN, Text& dayT, Text& nameT, Text& descriptionT) {

@@ -60,6 +60,7 @@ class ChallengeBtn : public Behaviour {
   void Update() override;
   void ShowReward();
   void ShowLocked();
+  void PlaceCaption(bool besideMark);
   std::string DayCaption() const;
 };
 
@@ -76,7 +77,7 @@ class ChallengeNode : public Behaviour {
   void Activate(ChallengeBtn& btn, bool hasAd);
   /// The boss fight: the day after the last one won.
   void StartChallenge1();
-  /// Loads the scene of that kind of challenge.
+  /// Loads the scene of that kind of challenge (a `ChallengeBtn::Challenge`).
   void StartChallenge(int challengeType);
 
   void SetChallengeText(int dayN, Text& dayT, Text& nameT, Text& descriptionT);
