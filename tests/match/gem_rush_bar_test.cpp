@@ -41,6 +41,21 @@ TEST(GemRushBar, ShowsWhatFitsInItsSlices) {
   }
 }
 
+// Below the sixth level there is no bar; at it, a slice earned before is dropped without being shown.
+TEST(GemRushBar, StaysAwayBelowTheSixthLevel) {
+  for (const auto& [level, shown, stillPending] :
+       {std::tuple{5, false, true}, {6, false, false}, {7, true, false}}) {
+    MatchFixture game(
+        {.level = level,
+         .script = "pref gemRushLevel_intPrefs 3\npref timerGems_boolPrefs 1\npref autoShowChallenge 1\n"
+                   "pref previous_version 1.6.1"});
+    game.Wait(1.5f);
+    const UIGemRushBar& bar = *GameManager::Instance()->gemRushBar;
+    EXPECT_EQ(bar.object().ActiveSelf(), shown) << level;
+    EXPECT_EQ(bar.timerGems.Value(), stillPending) << level;
+  }
+}
+
 TEST(GemRushBar, WaitsForAPopupToCloseBeforeItShowsTheNewSlice) {
   MatchFixture game(
       {.level = 12,
