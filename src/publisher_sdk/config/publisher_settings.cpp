@@ -23,8 +23,8 @@ nlohmann::json ParseOrThrow(std::string_view text, std::string_view source) {
   return value;
 }
 
-std::string AssembleEmbeddedConfig() {
-  const std::string path = ConfigPath("embedded_config.json");
+std::string AssembleEmbeddedConfig(std::string_view name) {
+  const std::string path = ConfigPath(name);
   nlohmann::json document = ParseOrThrow(ReadFile(path).value_or(""), path);
   const std::string messages = ConfigPath("messages");
   document["game_messages"] = ParseOrThrow(ToJson(ReadMessageTables(messages)), messages);
@@ -33,14 +33,18 @@ std::string AssembleEmbeddedConfig() {
 
 }  // namespace
 
+std::string LocalConfigName(std::string_view appKey, std::string_view version) {
+  return fmt::format("pyxkit_{}_{}", appKey, version);
+}
+
 PublisherSettings::PublisherSettings()
-    : embeddedConfig(AssembleEmbeddedConfig()),
-      embeddedAttribution(ReadFile(ConfigPath("pyxkit_attribution_settings")).value_or("")) {
+    : embeddedAttribution(ReadFile(ConfigPath("pyxkit_attribution_settings")).value_or("")) {
   const std::string path = ConfigPath("settings.json");
   std::string error;
   if (!JsonFields::Read(
           ReadFile(path).value_or(""), [this](JsonFields& json) { json.Value(*this); }, &error))
     throw std::runtime_error(fmt::format("{}: {}", path, error));
+  embeddedConfig = AssembleEmbeddedConfig(LocalConfigName(appKey, version));
 }
 
 void PublisherSettings::SetAllHosts(std::string_view url) {

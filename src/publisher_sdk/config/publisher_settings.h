@@ -7,6 +7,10 @@ namespace rimshot {
 
 class JsonFields;
 
+/// The name of both local copies of the configuration document: the cache among the player's data and the
+/// embedded one in assets/config. It carries the version, so that each version starts from its own.
+std::string LocalConfigName(std::string_view appKey, std::string_view version);
+
 /// What the build knows of its publisher, from assets/config. The running one is
 /// `Global<PublisherSettings>()`; change it before `PyxKit::init`.
 struct PublisherSettings {

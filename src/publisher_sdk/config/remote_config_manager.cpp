@@ -24,10 +24,6 @@ struct State {
   std::shared_ptr<RemoteConfig> config = std::make_shared<RemoteConfig>();
 };
 
-std::string CacheName(const std::string& appKey, const std::string& appVersion) {
-  return fmt::format("pyxkit_{}_{}", appKey, appVersion);
-}
-
 /// Makes `text` the configuration, or reports under `event` and `step` why it is none.
 bool Adopt(const std::string& text, std::string_view event, std::string_view step) {
   std::string error;
@@ -83,7 +79,7 @@ std::string DownloadAddress(const std::string& appKey, const RuntimeInfo& info) 
 
 void RemoteConfigManager::initLocal(const std::string& appKey, const std::string& appVersion) {
   Global<State>().shouldInitLocal = false;
-  const auto cached = ReadFile(DataPath(CacheName(appKey, appVersion)));
+  const auto cached = ReadFile(DataPath(LocalConfigName(appKey, appVersion)));
   if (cached && AdoptLocal(*cached, "cached")) return;
   const std::string& embedded = Global<PublisherSettings>().embeddedConfig;
   if (!embedded.empty()) AdoptLocal(embedded, "embedded");
@@ -93,7 +89,7 @@ void RemoteConfigManager::initLocal(const std::string& appKey, const std::string
 Routine RemoteConfigManager::initRoutine() {
   const std::string appKey = PyxKit::config().appKey;
   const RuntimeInfo info = PyxKit::runtimeInfo();
-  const std::string cacheName = CacheName(appKey, info.version);
+  const std::string cacheName = LocalConfigName(appKey, info.version);
   PyxKitDebug::Log("Config key is " + cacheName);
   if (Global<State>().shouldInitLocal) initLocal(appKey, info.version);
 
