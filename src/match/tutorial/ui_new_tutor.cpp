@@ -1,11 +1,15 @@
 #include "match/tutorial/ui_new_tutor.h"
 
+#include <algorithm>
+
 #include "engine/animation/tweens.h"
 #include "engine/core/type.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/gameplay_manager.h"
 #include "presentation/widgets/small_widgets.h"
 #include "shell/localization/localize_manager.h"
 
@@ -15,6 +19,8 @@ namespace {
 constexpr char kOpponent[] = " TAMVORO";
 constexpr float kPopSeconds = 0.35f;
 constexpr float kGlideSeconds = 0.5f;
+constexpr float kTableReach = 1.75f;  // from the table's middle to the foot of the little net under it
+constexpr float kTableGap = 0.01f;    // of the screen's height, between that foot and the road
 
 }  // namespace
 
@@ -27,6 +33,7 @@ void UINewTutor::Describe(Type<UINewTutor>& type) {
   type.Field("numbers", &UINewTutor::numbers, Required);
   type.Field("description", &UINewTutor::description, Required);
   type.Field("announce", &UINewTutor::announce, Required);
+  type.Field("road", &UINewTutor::road, Required);
   type.Action("Appear", &UINewTutor::Appear);
   type.Action("InitSteps", &UINewTutor::InitSteps);
 }
@@ -57,6 +64,18 @@ void UINewTutor::StepComplete(bool instant) {
   if (stepN + 1 < circles.size()) circles[stepN + 1]->sprite = inprogress;
   if (!instant && stepN == 0) RoadMapAnnounce(Localized("now_repeat"));
   numbers.at(stepN++)->SetActive(false);
+}
+
+void UINewTutor::LateUpdate() {
+  const GameplayManager* match = GameplayManager::Instance();
+  const Camera* camera = Camera::Main();
+  if (!match || !match->background || !camera) return;
+  const Vec3 foot = match->background->transform().Position() - Vec3(0, kTableReach, 0);
+  const float height = rect().Size().y;
+  const float roadTop =
+      road->anchors().max.y * height + road->AnchoredPosition().y + circles.front()->rect().Size().y / 2;
+  const float room = (camera->WorldToViewportPoint(foot).y - kTableGap) * height - roadTop;
+  rect().SetAnchoredPosition({0, std::min(0.f, room)});
 }
 
 Sequence UINewTutor::PopAnnouncement(const std::string& s) {

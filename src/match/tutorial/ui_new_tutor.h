@@ -14,7 +14,8 @@ class Sprite;
 class Text;
 
 /// The tutorial's roadmap: a circle for each stage, and a line that says what to do next. It moves in real
-/// time, since the tutorial slows the game down.
+/// time, since the tutorial slows the game down. It keeps below the score table, which comes down the screen
+/// as the camera rises after the player.
 class UINewTutor : public Behaviour {
  public:
   static void Describe(Type<UINewTutor>& type);
@@ -34,8 +35,10 @@ class UINewTutor : public Behaviour {
   std::vector<Ref<Image>> circles, ticks;
   std::vector<Ref<Text>> numbers;
   Ref<Text> description, announce;
+  Ref<RectTransform> road;  // holds the circles, whose tops keep clear of the table
 
  private:
+  void LateUpdate() override;
   Sequence PopAnnouncement(const std::string& s);
   Routine AnnounceMatch();
 
