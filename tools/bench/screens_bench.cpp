@@ -51,6 +51,7 @@ void DrawFrames(benchmark::State& state, Playtest& test, const std::function<voi
 /// Drawn frames from the end of a launch's first round until its win screen has played out.
 void WinScreenFrame(benchmark::State& state, const char* language) {
   Playtest test({.language = language});
+  test.BeforeLaunch([] { Screenshot(); });  // the window stands before the launch, as in the game
   test.Run("pref noTutorial_boolPrefs 1\npref rateShowed_boolPrefs 1\nlaunch");
   Screenshot();
   test.Run("press GameManager.TapToStart\nwin");
@@ -63,6 +64,7 @@ BENCHMARK_CAPTURE(WinScreenFrame, zh, "zh")->Iterations(240)->UseRealTime()->Uni
 /// The customise screen's first opening, and then its legendary hoops and its balls, whose icons are all new.
 void CustomizeScreenFrame(benchmark::State& state) {
   Playtest test;
+  test.BeforeLaunch([] { Screenshot(); });
   test.Run("pref noTutorial_boolPrefs 1\npref rateShowed_boolPrefs 1\nlaunch\nwait 1");
   Screenshot();
   GameCustomization& skins = *GameCustomization::Instance();

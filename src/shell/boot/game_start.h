@@ -4,6 +4,7 @@
 
 namespace rimshot {
 
+class CustomizeSettings;
 class Image;
 class SceneLoaderSO;
 class VersionChecker;
@@ -16,10 +17,12 @@ class GameStart : public Behaviour {
   Ref<Image> progressBar, splashScreenLogo;
   Ref<SceneLoaderSO> sceneLoader;
   Ref<VersionChecker> versionChecker;
+  Ref<CustomizeSettings> skins;
 
  private:
   void Awake() override { StartRoutine(Boot()); }
   Routine Boot();
+  void DrawFirstIcons() const;
 };
 
 }  // namespace rimshot
