@@ -24,7 +24,10 @@ void GameStart::Describe(Type<GameStart>& type) {
 Routine GameStart::Boot() {
   co_await Until(PyxKit::isInitialized);
   versionChecker->Load();
-  DrawFirstIcons();
+  if (Globals::Find<Window>()) {  // nothing is drawn without a window
+    co_await NextFrame{};         // the splash is on screen first
+    DrawFirstIcons();
+  }
   co_await Seconds{2};
   TweenAlpha(*splashScreenLogo, 0, 1);
   co_await Seconds{1.1f};
@@ -35,7 +38,6 @@ Routine GameStart::Boot() {
 // The first picture of a model takes a frame's time on a software rasteriser, which would otherwise fall in
 // the first frame of the screen that shows it.
 void GameStart::DrawFirstIcons() const {
-  if (!Globals::Find<Window>()) return;  // nothing is drawn without a window
   for (const CustomizeSkins& mark : skins->customizeSkins) {
     if (mark.types.empty() || mark.types.front().skins.empty()) continue;
     if (const Sprite* icon = mark.types.front().skins.front().spr) icon->GetTexture(0);
