@@ -20,6 +20,7 @@
 #include "engine/platform/json.h"
 #include "engine/render/text/fonts.h"
 #include "engine/render/text/unicode.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
 #include "playtest/playtest.h"
 #include "presentation/widgets/small_widgets.h"
@@ -408,6 +409,42 @@ TEST(Messages, EveryLabelHoldsItsMessageInEachLanguage) {
     }
   }
   EXPECT_THAT(checked, IsSupersetOf({"tap_to_start", "hint_jump", "no_thanks", "ad_banner_slogan"}));
+}
+
+// No screen shows a key in the place of its text, in any language: the menu with the challenge days, every
+// skin page, a won round and its result, and the missions.
+TEST(Messages, NoScreenShowsAKey) {
+  std::set<std::string, std::less<>> codes;
+  for (RemoteLocalizedMessages& row : ShippedMessages()) codes.insert(row.code);
+  for (const Keys& keys : {Data().KeysNamed(), Sources().KeysAskedFor()}) {
+    for (const auto& [key, where] : keys) codes.insert(key);
+  }
+  const std::vector<std::string> stops = {
+      R"(config game_settings.judge_active 0
+         config game_settings.mission_popup_level 99
+         pref noTutorial_boolPrefs 1
+         pref rateShowed_boolPrefs 1
+         pref previous_version 1.6.1
+         pref levelN_intPrefs 12
+         launch
+         wait 2)",   "press ChallengeNode.Close",
+      "press CustomizeNode.Appear\nwait 1",     "drag 0.7 0.4 0.35 0.4\nwait 0.6",
+      "drag 0.7 0.4 0.35 0.4\nwait 0.6",        "drag 0.7 0.4 0.35 0.4\nwait 0.6",
+      "drag 0.7 0.4 0.35 0.4\nwait 0.6",        "drag 0.7 0.4 0.35 0.4\nwait 0.6",
+      "drag 0.7 0.4 0.35 0.4\nwait 0.6",        "press CustomizeNode.MarkPressed 1\nwait 0.6",
+      "press CustomizeNode.Close\nwait 1",      "press GameManager.TapToStart\nwin\nwait 2",
+      "press UITournResultScreen.Next\nwait 1", "press MissionPopup.Appear\nwait 1",
+  };
+  for (const std::string_view language : RemoteLocalizedMessages::kLanguages) {
+    Playtest game({.language = std::string(language)});
+    for (std::size_t stop = 0; stop < stops.size(); ++stop) {
+      game.Run(stops[stop]);
+      for (const std::string& text : VisibleTexts()) {
+        EXPECT_TRUE(!codes.contains(text) && !KeyAsText("text", text))
+            << text << " shows in " << language << " at stop " << stop;
+      }
+    }
+  }
 }
 
 }  // namespace
