@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/prefs.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "presentation/screens/ui_challenge_result_screen.h"
@@ -64,6 +65,16 @@ TEST(ChallengeMenu, TheNextDayOpensWhenItsLockTimeHasPassed) {
     game.Wait(0.2f);
     EXPECT_EQ(Day(1).state, after) << lock;
   }
+}
+
+TEST(ChallengeMenu, AnOpenDayLightsItsLinkToTheNext) {
+  MatchFixture game({.level = 12});
+  Menu().Appear(true);
+  ASSERT_TRUE(Day(0).connection);
+  EXPECT_EQ(Day(0).connection->color, Day(0).connectionOpened);
+  ASSERT_TRUE(Day(1).connection);
+  EXPECT_EQ(Day(1).connection->color, Day(1).connectionClosed);
+  EXPECT_FALSE(Day(2).connection) << "the last day of a row links to nothing";
 }
 
 TEST(ChallengeMenu, ADayOutsideTheListHasNoRewardSkin) {
