@@ -27,8 +27,12 @@ void HoopPlayerControls::Update() {
   const GameplayManager& match = *GameplayManager::Instance();
   if (match.ended) return;
   const std::optional<Vec2> press = PressOfThisFrame();
-  const bool left = press && match.jumpDirectional && press->x <= Screen::Size().x / 2;
-  if (jump && (Input::KeyDown(Key::Space) || (press && !left))) jump->Raise(this);
+  // Keys stand for taps: Left for one on the left half, Space and Right for one on the right.
+  const bool tapped =
+      press || Input::KeyDown(Key::Space) || Input::KeyDown(Key::Right) || Input::KeyDown(Key::Left);
+  const bool left = match.jumpDirectional &&
+                    ((press && press->x <= Screen::Size().x / 2) || (!press && Input::KeyDown(Key::Left)));
+  if (jump && tapped && !left) jump->Raise(this);
   if (jumpB && left) jumpB->Raise(this);
 }
 
