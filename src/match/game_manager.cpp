@@ -63,8 +63,6 @@ struct CrossPromo {
   bool due = false;
 };
 
-void Save() { SingletonPlayerprefs::Instance()->SaveData(); }
-
 }  // namespace
 
 void GameManager::Describe(Type<GameManager>& type) {
@@ -157,13 +155,13 @@ void GameManager::OfferCrossPromo() {
 void GameManager::ApplyTutorialAndControlFlags() {
   if (fakeTutor) {
     if (!fakeTutorNoRepeats) noTutorial = true;
-    Save();
+    SingletonPlayerprefs::Save();
   }
   if (controlsSelected) jumpDirectional = (fakeTutor && !noTutorial ? fakeControls : jumpDirSelected).Value();
   if (Prefs::HasKey(kOldTutorialKey)) {
     noTutorial = Prefs::GetInt(kOldTutorialKey) != 1;
     Prefs::DeleteKey(kOldTutorialKey);
-    Save();
+    SingletonPlayerprefs::Save();
   }
   if (!noTutorial) {
     startScreen->SetActive(false);
@@ -172,7 +170,7 @@ void GameManager::ApplyTutorialAndControlFlags() {
   if (controlsSuggestion > 0 && levelN >= controlsSuggestion && !controlsSelected) {
     jumpDirSelected = jumpDirectional.Value();
     controlsSettings->Appear(ControlsSettings::kCurrent);
-    Save();
+    SingletonPlayerprefs::Save();
   }
   if (fakeTutor && noTutorial) jumpDirectional = jumpDirSelected.Value();
 }
@@ -309,7 +307,7 @@ void GameManager::EndTryRound() {
   } else {
     fakeTutorNoRepeats = false;
   }
-  Save();
+  SingletonPlayerprefs::Save();
 }
 
 void GameManager::ClearMenuAway() {
@@ -397,7 +395,7 @@ void GameManager::TapToEnd() {
 void GameManager::TheEnd() {
   scoreMy = 0;
   scoreHis = 0;
-  Save();
+  SingletonPlayerprefs::Save();
   Restart();
 }
 
@@ -405,7 +403,7 @@ void GameManager::Restart() { sceneLoader->Restart(); }
 
 void GameManager::GoToChestRoom() {
   roomLoopPos = roomLoopPos + 1;
-  Save();
+  SingletonPlayerprefs::Save();
   if (Camera* camera = Camera::Main()) camera->SetEnabled(false);
   chestRoom->SetActive(true);
   gemsObj->SetActive(true);

@@ -30,13 +30,11 @@ constexpr int kEndless = 1'000'000;  // goals, and seconds
 constexpr float kAutoWinDelay = 2;
 constexpr Color kGreenScreen = Color::Hex(0x00FF00);
 
-void Save() { SingletonPlayerprefs::Instance()->SaveData(); }
-
 /// Moves `index` within 0..count-1, round at the ends, and saves.
 void Step(IntegerReference& index, int by, std::size_t count) {
   const int next = index + by;
   index = next < 0 ? static_cast<int>(count) - 1 : next >= static_cast<int>(count) ? 0 : next;
-  Save();
+  SingletonPlayerprefs::Save();
 }
 
 }  // namespace
@@ -101,7 +99,7 @@ void DebugMenu::Start() {
   IntegerReference& levelN = _gameplay->levelN;
   if (alwaysBossLevel && Ladder::RoundOf(levelN) != Ladder::Round::First) {
     levelN = Ladder::TournamentStart(levelN) + Ladder::kRounds;
-    Save();  // or the next load would read the old level back, and skip again for ever
+    SingletonPlayerprefs::Save();  // or the next load would read the old level back, and skip again for ever
     SingletonTimer::AddTimer(0, {*this, [this] { Restart(); }});  // once the scene choice has its settings
   }
 
@@ -144,7 +142,7 @@ void DebugMenu::TextUpdate() {
 void DebugMenu::Toggle(BooleanReference& flag) {
   flag = !flag;
   TextUpdate();
-  Save();
+  SingletonPlayerprefs::Save();
 }
 
 void DebugMenu::SetPanel(int n) {
@@ -189,7 +187,7 @@ void DebugMenu::ResetValues() {
   for (IntegerReference* index : {&nickN, &flagN, &skinN}) *index = kNotForced;
   for (BooleanReference* flag : {&backDisabled, &numbersDisabled, &endless}) *flag = false;
   if (_levelVariantSwitcher) _levelVariantSwitcher->ResetVariant();
-  Save();
+  SingletonPlayerprefs::Save();
   Restart();
 }
 

@@ -60,7 +60,7 @@ void BotDifficultyController::ChooseDifficulty() {
     easy = true;
     botDifficulty = Random::Range(0.f, low);
     easyBotCounter.SetValue(easyBotCounter - 1);
-    SingletonPlayerprefs::Instance()->SaveData();
+    SingletonPlayerprefs::Save();
     return;
   }
   const float middle = (low + high) / 2;
@@ -79,7 +79,7 @@ void BotDifficultyController::OnWin() {
   }
   botDifMin.SetValue(std::min(low, 1.f));
   botDifMax.SetValue(std::min(high, 1.f));
-  SingletonPlayerprefs::Instance()->SaveData();
+  SingletonPlayerprefs::Save();
 }
 
 void BotDifficultyController::OnLoose() {
@@ -89,7 +89,7 @@ void BotDifficultyController::OnLoose() {
     botDifMax.SetValue(std::max(botDifMax - drop, 0.f));
   }
   easyBotCounter.SetValue(easyBotForLoose);
-  SingletonPlayerprefs::Instance()->SaveData();
+  SingletonPlayerprefs::Save();
 }
 
 }  // namespace rimshot

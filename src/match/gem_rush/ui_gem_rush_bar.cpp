@@ -134,7 +134,7 @@ void UIGemRushBar::DeactivateGemsTimer() {
 
 void UIGemRushBar::TimerGemsOff() {
   timerGems = false;
-  SingletonPlayerprefs::Instance()->SaveData();
+  SingletonPlayerprefs::Save();
 }
 
 }  // namespace rimshot

@@ -21,8 +21,6 @@ constexpr int kClaimFactor = 5;
 constexpr float kClaimPop = 1.3f;
 constexpr int kAdPollEvery = 3;  // frames
 
-void Save() { SingletonPlayerprefs::Instance()->SaveData(); }
-
 }  // namespace
 
 void UIGemRushResultScreen::Describe(Type<UIGemRushResultScreen>& type) {
@@ -46,7 +44,7 @@ int UIGemRushResultScreen::GemsWon() const { return Gems(scoreMy, _gameplay ? _g
 
 void UIGemRushResultScreen::PushParams() {
   gemsFinished = true;
-  Save();
+  SingletonPlayerprefs::Save();
 }
 
 void UIGemRushResultScreen::Appear() {
@@ -80,11 +78,11 @@ void UIGemRushResultScreen::TapToEndx5GemRush() {
   if (!KitWrapper::isRewardedAvailable(kAdPlace)) return;
   KitWrapper::ShowRewarded(
       kAdPlace, {*this, [this](bool earned) { StartRoutine(earned ? ClaimRoutine() : ContinueRoutine()); }});
-  Save();
+  SingletonPlayerprefs::Save();
 }
 
 void UIGemRushResultScreen::TapNoThanksGemRush() {
-  Save();
+  SingletonPlayerprefs::Save();
   StartRoutine(ContinueRoutine());
   if (noTutorial) KitWrapper::ShowInterstitial("ad_interstitial_endround");
 }
@@ -107,7 +105,7 @@ Routine UIGemRushResultScreen::ContinueRoutine() {
 
 Routine UIGemRushResultScreen::Pay(int gems) {
   currencyAdder->AddCurrency(gems, gemsTarget->Position());
-  Save();
+  SingletonPlayerprefs::Save();
   co_await Seconds{0.6f};
   TweenScale(*gemsFinal, 0, 0.5f);
   co_await Seconds{2};

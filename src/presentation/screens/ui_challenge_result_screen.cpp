@@ -20,8 +20,6 @@ namespace {
 constexpr int kChallengeMenuVariant = 2;
 constexpr auto kNextDayAfter = std::chrono::hours(24);
 
-void Save() { SingletonPlayerprefs::Instance()->SaveData(); }
-
 }  // namespace
 
 void UIChallengeResultScreen::Describe(Type<UIChallengeResultScreen>& type) {
@@ -60,14 +58,14 @@ void UIChallengeResultScreen::PushParamsWin() {
   if (locked) {
     customize->Unlock(mark, index);
     customize->Equip(mark, index);
-    Save();
+    SingletonPlayerprefs::Save();
     Prefs::SetString("lockedChallengeTime", Clock::ToLocalText(Clock::Now() + kNextDayAfter));
   }
   KitWrapper::TrackEvent(locked ? "challenge_won_first" : "challenge_won_replay",
                          challenge->chosenChallenge + 1);
   if (_gameManager->challengeVariant != kChallengeMenuVariant) bossfightN = bossfightN + 1;
   bossCups = 0;
-  Save();
+  SingletonPlayerprefs::Save();
   ChallengeNode::CleanChallengeActivePref();
 }
 
@@ -77,7 +75,7 @@ void UIChallengeResultScreen::PushParamsLoose() {
   KitWrapper::TrackEvent(locked ? "challenge_lost_first" : "challenge_lost_replay",
                          challenge->chosenChallenge + 1);
   bossCups = 0;
-  Save();
+  SingletonPlayerprefs::Save();
   ChallengeNode::CleanChallengeActivePref();
 }
 

@@ -28,8 +28,6 @@ constexpr int kAdPollFrames = 3;
 constexpr float kOpenSeconds = 0.8f;  // of the chest's opening, before the prize shows
 constexpr float kClaimedSeconds = 2.7f;
 
-void Save() { SingletonPlayerprefs::Instance()->SaveData(); }
-
 }  // namespace
 
 void UIChestScreen::Describe(Type<UIChestScreen>& type) {
@@ -133,7 +131,7 @@ void UIChestScreen::SetReward() {
   } else {
     gemsNumber->text = "+" + std::to_string(gemsReward);
   }
-  Save();
+  SingletonPlayerprefs::Save();
 }
 
 void UIChestScreen::ClaimReward() {

@@ -34,7 +34,7 @@ void UIRateUsScreen::NoRate() {
   rateShowed = true;
   SetShown(false);
   GameManager::Instance()->ShowMissions();
-  SingletonPlayerprefs::Instance()->SaveData();
+  SingletonPlayerprefs::Save();
   GameManager::Instance()->RateUsEnded();
 }
 

@@ -44,8 +44,6 @@ constexpr float kRetractSeconds = 1;
 constexpr float kReplayDelay = 3;
 constexpr float kNoRewardDelay = 1;
 
-void Save() { SingletonPlayerprefs::Instance()->SaveData(); }
-
 }  // namespace
 
 void UIWinScreen::Describe(Type<UIWinScreen>& type) {
@@ -133,23 +131,24 @@ void UITournResultScreen::AdvanceLadder() {
     const bool earnsCup = levelN >= GameManager::Instance()->challengeAppearLevel;
     bossCups = std::min(std::min(bossCups.Value(), kMaxBossCups) + earnsCup, kMaxBossCups);
   }
-  Save();  // a player who quits on this screen keeps the cup, and the gem rush that is due
+  SingletonPlayerprefs::Save();  // a player who quits on this screen keeps the cup, and the gem rush that is
+                                 // due
 }
 
 void UITournResultScreen::IncreaseLevelN() {
   levelN = levelN + 1;
-  Save();
+  SingletonPlayerprefs::Save();
 }
 
 void UITournResultScreen::IncreaseGemsLevel() {
   gemRushLevel = gemRushLevel + 1;
   if (gemRushLevel != 0) timerGems = true;
-  Save();
+  SingletonPlayerprefs::Save();
 }
 
 void UITournResultScreen::DropLevelN() {
   levelN = Ladder::TournamentStart(levelN);
-  Save();
+  SingletonPlayerprefs::Save();
 }
 
 void UITournResultScreen::Appear() {
@@ -313,7 +312,7 @@ void UITournResultScreen::OnReviveClosed(bool earned) {
   }
   levelN = failedLvl;
   Prefs::SetInt("revive_game", 1);
-  Save();
+  SingletonPlayerprefs::Save();
   CancelFailed();
   KitWrapper::TrackEvent("watch_revive", (levelN + 1) % Ladder::kRounds);
   SingletonTimer::AddTimer(kReplayDelay, {*this, [] { GameManager::Instance()->Restart(); }});

@@ -99,7 +99,7 @@ void ControlsSettings::Appear(int n) {
     notify1->SetActive(butChosen != 0);
     notify2->SetActive(butChosen != 1);
   }
-  SingletonPlayerprefs::Instance()->SaveData();
+  SingletonPlayerprefs::Save();
 }
 
 void ControlsSettings::ButtonsUpdate(bool instant) {
@@ -128,7 +128,7 @@ void ControlsSettings::PressTry(int dir) {
   manager.fakeTutor = true;
   manager.fakeTutorNoRepeats = true;
   manager.fakeControls = dir == 1;
-  SingletonPlayerprefs::Instance()->SaveData();
+  SingletonPlayerprefs::Save();
   manager.Restart();
 }
 
@@ -142,7 +142,7 @@ void ControlsSettings::Select() {
   manager.jumpDirectional = directional;
   manager.jumpDirSelected = directional;
   manager.controlsSelected = true;
-  SingletonPlayerprefs::Instance()->SaveData();
+  SingletonPlayerprefs::Save();
   SetButtonsInteractable(false);
   SingletonTimer::AddTimer(kCloseDelay, {*this, [this] { Close(); }});
 }

@@ -45,8 +45,6 @@ constexpr std::array<const char*, 5> kDescriptionKeys{"score_points_minute", "sc
                                                       "win_opponent_bad_weather", "catch_balls_their_way",
                                                       "decrease_description"};
 
-void Save() { SingletonPlayerprefs::Instance()->SaveData(); }
-
 std::string TwoDigits(long long value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
 
 }  // namespace
@@ -338,7 +336,7 @@ void ChallengeNode::Activate(ChallengeBtn& btn, bool hasAd) {
     return;
   }
   if (index == 0) firstChallengePlayed = true;
-  Save();
+  SingletonPlayerprefs::Save();
   GoToChallenge(btn, index);
 }
 
@@ -347,7 +345,7 @@ void ChallengeNode::GoToChallenge(ChallengeBtn& btn, int btnN) {
   const bool replay = btn.state == ChallengeBtn::State::Completed;
   KitWrapper::TrackEvent(replay ? "challenge_play_completed" : "challenge_play", btnN + 1);
   chosenChallenge = btnN;
-  Save();
+  SingletonPlayerprefs::Save();
   StartChallenge(static_cast<int>(btn.challenge));
 }
 

@@ -225,7 +225,7 @@ void ChestRoom::OpenBtn(int i, bool fakeOpen) {
       CustomizeNode& customize = *CustomizeNode::instance();
       customize.Unlock(skinMark, skinReward->prefsIndex);
       customize.Equip(skinMark, skinReward->prefsIndex);
-      SingletonPlayerprefs::Instance()->SaveData();
+      SingletonPlayerprefs::Save();
     } else {
       PayOut(i, gems);
     }

@@ -211,7 +211,7 @@ void CustomizeNode::UnlockRandom(int /*cost*/) {
   const int steps = Random::Range(0, count + 1) + std::max(0, kCardsOnPage - count) * count;
   const int winner = locked[steps % count];
   Prefs::SetInt(GetSkinPrefsString(winner), 1);
-  SingletonPlayerprefs::Instance()->SaveData();
+  SingletonPlayerprefs::Save();
   StartRoutine(Roulette(currentPage, locked, count < 2 ? 0 : steps, &ShownPage().skins[winner]));
 }
 

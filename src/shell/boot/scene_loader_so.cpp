@@ -38,7 +38,7 @@ void SceneLoaderSO::Describe(Type<SceneLoaderSO>& type) {
 
 void SceneLoaderSO::GameStart() {
   easyBotCounter = 1;
-  SingletonPlayerprefs::Instance()->SaveData();
+  SingletonPlayerprefs::Save();
   LoadLogic(PyxKit::gameConfig().scene_variation == 1, PyxKit::gameConfig().final_variant);
 }
 
@@ -48,7 +48,7 @@ void SceneLoaderSO::LoadLogic(bool sceneVar, int finalVar) {
   if (PyxKit::gameConfig().active_tutorial == 0) {
     noTutorial = true;
     newTutorial = true;
-    SingletonPlayerprefs::Instance()->SaveData();
+    SingletonPlayerprefs::Save();
   }
   Restart(ChooseScene(sceneVar, finalVar));
 }

@@ -34,7 +34,7 @@ void VersionChecker::Load() {
 void VersionChecker::Transfer(const std::string& toVersion) {
   if (toVersion != "1.5.6") return;
   gemRushLevel = levelN.Value();  // until then, gem rushes went by the ladder
-  SingletonPlayerprefs::Instance()->SaveData();
+  SingletonPlayerprefs::Save();
 }
 
 std::string VersionChecker::DeleteFourthNumber(const std::string& version) {

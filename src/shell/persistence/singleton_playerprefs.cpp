@@ -38,6 +38,8 @@ void SingletonPlayerprefs::SaveData() {
   Prefs::Flush();
 }
 
+void SingletonPlayerprefs::Save() { Instance()->SaveData(); }
+
 void SingletonPlayerprefs::LoadData() {
   for (const auto& variable : floatToPersist) variable->SetValue(Prefs::GetFloat(Key(*variable)));
   for (const auto& variable : intToPersist) variable->SetValue(AsCount(Prefs::GetInt(Key(*variable))));

@@ -13,6 +13,8 @@ class SingletonPlayerprefs : public SingletonMono<SingletonPlayerprefs> {
   static void Describe(Type<SingletonPlayerprefs>& type);
 
   void SaveData();
+  /// The scene's own instance stores them.
+  static void Save();
   /// A missing key gives 0 or false, not the variable's default.
   void LoadData();
   /// Empties the whole store, not only these keys.
