@@ -47,7 +47,25 @@ class DrawContext {
   static Picture TakePicture(const GameObject& subject, const View& view, const Take& take);
 
   /// Where the following passes go, in pixels of the bound framebuffer.
-  void SetPixels(const Rect& pixels) { pixels_ = pixels; }
+  void SetPixels(const Rect& pixels) { pixels_ = target_ = pixels; }
+  /// Into `target`, with sizes measured as if it were `pixels`.
+  void SetPixels(const Rect& pixels, const Rect& target) {
+    pixels_ = pixels;
+    target_ = target;
+  }
+
+  /// A frame can be drawn in two parts, cut at one object of a canvas: the part up to it, which ends with
+  /// that object's own graphics, and the part after it, which begins with its children.
+  enum class Part { Whole, UpToCut, AfterCut };
+  void CutAt(const GameObject* object, Part part) {
+    cut_ = object;
+    part_ = part;
+    passedCut_ = false;
+  }
+  /// Whether what is reached now is drawn. Canvases ask before each graphic, and say when they pass an
+  /// object.
+  bool Drawing() const { return part_ == Part::Whole || (part_ == Part::UpToCut) != passedCut_; }
+  void Passing(const GameObject& object) { passedCut_ = passedCut_ || &object == cut_; }
 
   /// Starts a pass, with a depth buffer of its own and no clip.
   void Begin(const View& passView);
@@ -79,7 +97,10 @@ class DrawContext {
   void UseShader(std::string_view name, const MeshDraw& draw) const;
   void SetProperties(const Shader& shader, const MeshDraw& draw) const;
 
-  Rect pixels_;
+  Rect pixels_, target_;
+  const GameObject* cut_ = nullptr;
+  Part part_ = Part::Whole;
+  bool passedCut_ = false;
   std::vector<Entry> gathered_;
 };
 

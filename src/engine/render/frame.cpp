@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/screen.h"
 #include "engine/core/type.h"
@@ -16,17 +17,23 @@
 #include "engine/render/net.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
 
 namespace rimshot {
 namespace {
 
 constexpr Color kBehindAll = Color::Hex(0x1E1650);  // the letterbox bars too
+constexpr float kHiddenShrink = 2;                  // of the width and the height of what a cover hides
 
 struct FrameState {
   DrawContext context;
   std::vector<Camera*> cameras;
   std::optional<Framebuffer> resolved;
+  std::vector<Ref<Cover>> covers;
+  // What a cover hides, drawn small, without smoothing.
+  std::unique_ptr<Texture> hidden;
+  std::optional<Framebuffer> hiddenTarget;
 };
 
 /// Blends the window's samples into pixels, as showing the frame would.
@@ -40,6 +47,13 @@ Framebuffer& ResolveWindow() {
   }
   resolved->Resolve();
   return *resolved;
+}
+
+const Cover* HidingCover() {
+  for (const Cover* cover : Global<FrameState>().covers) {
+    if (cover && cover->ActiveAndEnabled() && cover->Hides()) return cover;
+  }
+  return nullptr;
 }
 
 void GatherCameras(const GameObject& parent, std::vector<Camera*>& cameras) {
@@ -66,23 +80,73 @@ void RegisterRenderTypes(TypeRegistry& types) {
             NetRenderer, ParticleSystem, SpriteRenderer, TrailRenderer>();
 }
 
-void DrawFrame() {
-  const Window& window = Global<Window>();
-  DrawContext& context = Global<FrameState>().context;
+namespace {
+
+/// The cameras and then the overlays, into `target` of the bound framebuffer.
+void DrawScene(DrawContext& context, const Rect& target) {
   std::vector<Camera*>& cameras = Global<FrameState>().cameras;
-  const Rect surface{{0, 0}, window.SurfaceSize()}, picture = window.PictureRect();
   cameras.clear();
   GatherCameras(Stage(), cameras);
-  if (cameras.empty() || picture != surface) Fill(surface, kBehindAll);
-  context.SetPixels(picture);
+  if (cameras.empty()) Fill(target, kBehindAll);
   for (const Camera* camera : cameras) {
-    if (camera->background) Fill(picture, *camera->background);
+    if (camera->background) Fill(target, *camera->background);
     context.Begin(camera->GetView());
     context.DrawTree(Stage(), false, camera->cullingMask);
     DebugLines::Draw(context);
     context.painter.Flush();
   }
   context.DrawOverlays(Stage());
+}
+
+/// Draws what `cover` hides into a small picture, shows that over `picture`, and draws the rest over it.
+void DrawAroundCover(DrawContext& context, const Cover& cover, const Rect& picture) {
+  FrameState& state = Global<FrameState>();
+  const Vec2 size = glm::max(glm::round(picture.Size() / kHiddenShrink), Vec2(1));
+  if (!state.hidden || Vec2(state.hidden->Width(), state.hidden->Height()) != size) {
+    state.hiddenTarget.reset();
+    state.hidden = std::make_unique<Texture>(size.x, size.y);
+    state.hiddenTarget.emplace(*state.hidden, true);
+  }
+  {
+    const DrawingTo drawing(*state.hiddenTarget);
+    const Rect target{{0, 0}, size};
+    Fill(target, kBehindAll);
+    context.SetPixels(picture, target);
+    context.CutAt(&cover.object(), DrawContext::Part::UpToCut);
+    DrawScene(context, target);
+  }
+  context.SetPixels(picture);
+  context.Begin({});
+  // Drawn pictures have their first row at the bottom.
+  const auto corner = [](float x, float y) { return PaintVertex{{x, y, 0}, {(x + 1) / 2, (y + 1) / 2}}; };
+  context.painter.Quad({.texture = state.hidden.get(), .opaque = true},
+                       {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+  context.painter.Flush();
+  context.CutAt(&cover.object(), DrawContext::Part::AfterCut);
+  context.DrawOverlays(Stage());
+  context.CutAt(nullptr, DrawContext::Part::Whole);
+}
+
+}  // namespace
+
+void Cover::OnEnable() {
+  auto& covers = Global<FrameState>().covers;
+  std::erase_if(covers, [this](Cover* cover) { return !cover || cover == this; });
+  covers.emplace_back(this);
+}
+
+void DrawFrame() {
+  const Window& window = Global<Window>();
+  DrawContext& context = Global<FrameState>().context;
+  const Rect surface{{0, 0}, window.SurfaceSize()}, picture = window.PictureRect();
+  const Cover* cover = HidingCover();
+  if (picture != surface) Fill(surface, kBehindAll);
+  if (cover) {
+    DrawAroundCover(context, *cover, picture);
+  } else {
+    context.SetPixels(picture);
+    DrawScene(context, picture);
+  }
 }
 
 Picture Screenshot() {

@@ -4,12 +4,20 @@
 
 #include <algorithm>
 
+#include "engine/render/texture.h"
+
 namespace rimshot {
 
 Framebuffer::Framebuffer(Vec2 size, int samples, unsigned colorFormat, bool depth) : size_(size) {
   const DrawingTo drawing(*this);
   Attach(color_, samples, colorFormat, GL_COLOR_ATTACHMENT0);
   if (depth) Attach(depth_, samples, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
+}
+
+Framebuffer::Framebuffer(const Texture& color, bool depth) : size_(color.Width(), color.Height()) {
+  const DrawingTo drawing(*this);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Name(), 0);
+  if (depth) Attach(depth_, 0, GL_DEPTH_COMPONENT16, GL_DEPTH_ATTACHMENT);
 }
 
 void Framebuffer::Attach(GlName& buffer, int samples, unsigned format, unsigned place) {

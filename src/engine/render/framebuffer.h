@@ -6,14 +6,19 @@
 
 namespace rimshot {
 
+class Texture;
+
 /// Somewhere to draw that is not the window. Private to the renderer.
 ///
-/// Its pixels are read back, never drawn straight into a texture: Mesa's software rasteriser may go on
-/// waiting for all drawing to end whenever a texture that was once drawn into is bound.
+/// Its pixels are mostly read back, not drawn into a texture: Mesa's software rasteriser may go on waiting
+/// for all drawing to end whenever a texture that was once drawn into is bound. A texture that is drawn
+/// into and then shown at once, each frame, loses nothing by that.
 class Framebuffer {
  public:
   /// `samples` is 0 for one that can be read; `colorFormat` is a sized GL format.
   Framebuffer(Vec2 size, int samples, unsigned colorFormat, bool depth);
+  /// Draws into `color`, which must outlive it.
+  Framebuffer(const Texture& color, bool depth);
 
   Vec2 Size() const { return size_; }
   unsigned Name() { return framebuffer_.Get(GlName::Kind::Framebuffer); }

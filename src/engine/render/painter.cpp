@@ -137,7 +137,8 @@ void Painter::Flush() {
   if (!indices_.empty()) {
     Shader::Use(ShaderOf(brush_)).Set("viewProjection", viewProjection_);
     if (brush_.texture) brush_.texture->Bind();
-    ApplyState(brush_.additive ? Blend::Additive : Blend::Alpha, brush_.depthTest, false);
+    const Blend blend = brush_.opaque ? Blend::Opaque : brush_.additive ? Blend::Additive : Blend::Alpha;
+    ApplyState(blend, brush_.depthTest, false);
     glDisable(GL_CULL_FACE);
     BindBuffers();
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(), GL_STREAM_DRAW);
@@ -148,10 +149,11 @@ void Painter::Flush() {
   indices_.clear();
 }
 
-void Painter::Begin(const Mat4& viewProjection, const Rect& pixels) {
+void Painter::Begin(const Mat4& viewProjection, const Rect& pixels, const Rect& target) {
   Flush();
   viewProjection_ = viewProjection;
   pixels_ = pixels;
+  target_ = target;
   clip_.reset();
   depthCleared_ = false;
 }
@@ -163,13 +165,13 @@ void Painter::ApplyState(Blend blend, bool depthTest, bool depthWrite) {
     glClear(GL_DEPTH_BUFFER_BIT);
     depthCleared_ = true;
   }
-  const Vec2 size = pixels_.Size();
-  glViewport(pixels_.min.x, pixels_.min.y, size.x, size.y);
+  const Vec2 size = target_.Size();
+  glViewport(target_.min.x, target_.min.y, size.x, size.y);
   Switch(GL_SCISSOR_TEST, clip_.has_value());
   if (clip_) {
     const Vec2 low = glm::round(glm::clamp(clip_->min, 0.f, 1.f) * size);
     const Vec2 high = glm::max(low, glm::round(glm::clamp(clip_->max, 0.f, 1.f) * size));
-    glScissor(pixels_.min.x + low.x, pixels_.min.y + low.y, high.x - low.x, high.y - low.y);
+    glScissor(target_.min.x + low.x, target_.min.y + low.y, high.x - low.x, high.y - low.y);
   }
   Switch(GL_DEPTH_TEST, depthTest);
   glDepthFunc(GL_LEQUAL);

@@ -37,6 +37,7 @@ struct Brush {
   const Texture* texture = nullptr;  // none: plain colour. Must live until the frame is drawn
   Shading shading = Shading::Textured;
   bool additive = false;
+  bool opaque = false;     // replaces what is beneath, alpha and all, without reading it
   bool depthTest = false;  // hidden by meshes in front of it
 
   bool operator==(const Brush&) const = default;
@@ -79,14 +80,15 @@ class Painter {
  private:
   friend class DrawContext;
 
-  /// Starts a pass into `pixels` of the bound framebuffer.
-  void Begin(const Mat4& viewProjection, const Rect& pixels);
+  /// Starts a pass into `target` of the bound framebuffer. Sizes are measured as if it were `pixels`, so a
+  /// smaller target shows the same picture with fewer pixels.
+  void Begin(const Mat4& viewProjection, const Rect& pixels, const Rect& target);
   /// Sets the GL state of the next draw call. A pass's depth is cleared when it is first needed.
   void ApplyState(Blend blend, bool depthTest, bool depthWrite);
   void BindBuffers();
 
   Mat4 viewProjection_;
-  Rect pixels_;
+  Rect pixels_, target_;
   std::optional<Rect> clip_;
   bool depthCleared_ = false;
   Brush brush_;

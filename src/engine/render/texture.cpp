@@ -71,6 +71,11 @@ void Texture::Bind() const {
   if (isNew) pendingPixels_.shrink_to_fit();  // most textures never change again
 }
 
+unsigned Texture::Name() const {
+  Bind();
+  return name_.Get(GlName::Kind::Texture);
+}
+
 void Texture::Create() const {
   const int levels = mipmaps_ ? std::bit_width(unsigned(std::max(width_, height_))) : 1;
   glTexStorage2D(GL_TEXTURE_2D, levels, format_ == Format::Rgba ? GL_RGBA8 : GL_R8, width_, height_);

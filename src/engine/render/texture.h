@@ -35,6 +35,8 @@ class Texture {
 
   /// Binds it for drawing, with all changes uploaded.
   void Bind() const;
+  /// Its GL name, with all changes uploaded.
+  unsigned Name() const;
 
  private:
   struct Block {

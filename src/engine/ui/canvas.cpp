@@ -39,12 +39,14 @@ void DrawTree(const GameObject& object, DrawContext& context, float opacity) {
     painter.SetClip(outerClip ? Intersection(area, *outerClip) : area);
   }
   for (const auto& component : object.Components()) {
+    if (!context.Drawing()) break;
     if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
       if (graphic->Enabled()) graphic->Paint(painter, opacity);
     } else if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
       if (renderer->Enabled() && !dynamic_cast<Canvas*>(renderer)) renderer->Draw(context);
     }
   }
+  context.Passing(object);
   for (const auto& child : object.Children()) DrawTree(*child, context, opacity);
   painter.SetClip(outerClip);
 }

@@ -9,12 +9,13 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/veil.h"
 #include "engine/ui/video_player.h"
 
 namespace rimshot {
 
 void RegisterUiTypes(TypeRegistry& registry) {
-  registry.Add<Canvas, CanvasGroup, Mask, Image, Text, TextMesh, VideoPlayer>();
+  registry.Add<Canvas, CanvasGroup, Mask, Image, Text, TextMesh, VideoPlayer, Veil>();
   registry.Add<Blocker, Button, Slider, ScrollView, InputField>();
 }
 
