@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
@@ -63,6 +67,12 @@ Window::Window(const Options& options) {
 Window::~Window() { Close(); }
 
 void Window::Open(const Options& options) {
+#ifdef __GLIBC__
+  // Pictures, textures and framebuffers come and go in blocks of megabytes. Once such a block is freed, glibc
+  // would raise its threshold for mapping blocks apart and keep the later ones in the heap, whose holes the
+  // process then holds on to: the threshold stays put.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would pump the quit event
