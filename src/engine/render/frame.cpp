@@ -34,6 +34,7 @@ struct FrameState {
   // What a cover hides, drawn small, without smoothing.
   std::unique_ptr<Texture> hidden;
   std::optional<Framebuffer> hiddenTarget;
+  bool hiddenWarmed = false;
 };
 
 /// Blends the window's samples into pixels, as showing the frame would.
@@ -98,8 +99,8 @@ void DrawScene(DrawContext& context, const Rect& target) {
   context.DrawOverlays(Stage());
 }
 
-/// Draws what `cover` hides into a small picture, shows that over `picture`, and draws the rest over it.
-void DrawAroundCover(DrawContext& context, const Cover& cover, const Rect& picture) {
+/// Draws into the small picture all that comes before `cut`, or the whole scene without one.
+void DrawHidden(DrawContext& context, const GameObject* cut, const Rect& picture) {
   FrameState& state = Global<FrameState>();
   const Vec2 size = glm::max(glm::round(picture.Size() / kHiddenShrink), Vec2(1));
   if (!state.hidden || Vec2(state.hidden->Width(), state.hidden->Height()) != size) {
@@ -107,19 +108,23 @@ void DrawAroundCover(DrawContext& context, const Cover& cover, const Rect& pictu
     state.hidden = std::make_unique<Texture>(size.x, size.y);
     state.hiddenTarget.emplace(*state.hidden, true);
   }
-  {
-    const DrawingTo drawing(*state.hiddenTarget);
-    const Rect target{{0, 0}, size};
-    Fill(target, kBehindAll);
-    context.SetPixels(picture, target);
-    context.CutAt(&cover.object(), DrawContext::Part::UpToCut);
-    DrawScene(context, target);
-  }
+  const DrawingTo drawing(*state.hiddenTarget);
+  const Rect target{{0, 0}, size};
+  Fill(target, kBehindAll);
+  context.SetPixels(picture, target);
+  context.CutAt(cut, DrawContext::Part::UpToCut);
+  DrawScene(context, target);
   context.SetPixels(picture);
+  context.CutAt(nullptr, DrawContext::Part::Whole);
+}
+
+/// Draws what `cover` hides small, shows that over `picture`, and draws the rest over it.
+void DrawAroundCover(DrawContext& context, const Cover& cover, const Rect& picture) {
+  DrawHidden(context, &cover.object(), picture);
   context.Begin({});
   // Drawn pictures have their first row at the bottom.
   const auto corner = [](float x, float y) { return PaintVertex{{x, y, 0}, {(x + 1) / 2, (y + 1) / 2}}; };
-  context.painter.Quad({.texture = state.hidden.get(), .opaque = true},
+  context.painter.Quad({.texture = Global<FrameState>().hidden.get(), .opaque = true},
                        {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
   context.painter.Flush();
   context.CutAt(&cover.object(), DrawContext::Part::AfterCut);
@@ -143,9 +148,17 @@ void DrawFrame() {
   if (picture != surface) Fill(surface, kBehindAll);
   if (cover) {
     DrawAroundCover(context, *cover, picture);
-  } else {
-    context.SetPixels(picture);
-    DrawScene(context, picture);
+    return;
+  }
+  context.SetPixels(picture);
+  DrawScene(context, picture);
+  // The small picture takes shader variants of its own, which the software rasteriser would compile in the
+  // frame in which a screen first covers the court. So the first frame of a court is also drawn, unseen, into
+  // it, while the game is still loading.
+  FrameState& state = Global<FrameState>();
+  if (!state.hiddenWarmed && !state.cameras.empty()) {
+    state.hiddenWarmed = true;
+    DrawHidden(context, nullptr, picture);
   }
 }
 
