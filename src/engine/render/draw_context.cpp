@@ -24,10 +24,14 @@ namespace {
 
 constexpr int kSamples = 4;
 
-/// Renderers below this order are the scenery behind the play. Once they are drawn, the rasteriser is handed
-/// them, so that its threads fill them while the meshes in front are being prepared: that overlap takes
-/// about a sixth off a drawn frame of a round.
-constexpr int kPlayOrder = 0;
+/// Where a pass hands what it has drawn to the rasteriser, as the renderers' order reaches each: after the
+/// court's backdrop, and after all that lies behind the play. The rasteriser's threads fill those while the
+/// rest is being prepared, which takes about a fifth off a drawn frame of a round.
+constexpr int kHandOvers[] = {-70, 0};
+
+bool HandsOverBetween(int order, int next) {
+  return std::ranges::any_of(kHandOvers, [&](int at) { return order < at && next >= at; });
+}
 
 float LargestScale(const Mat4& matrix) {
   return std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
@@ -106,7 +110,7 @@ void DrawContext::DrawGathered() {
                     [](const Entry& entry) { return std::tuple(entry.order, entry.nearness, entry.index); });
   for (auto entry = gathered_.begin(); entry != gathered_.end(); ++entry) {
     Guarded(entry->renderer->type().name(), [&] { entry->renderer->Draw(*this); });
-    if (entry->order < kPlayOrder && entry + 1 != gathered_.end() && entry[1].order >= kPlayOrder) {
+    if (entry + 1 != gathered_.end() && HandsOverBetween(entry->order, entry[1].order)) {
       painter.Flush();
       glFlush();
     }
