@@ -74,15 +74,6 @@ void Fill(const Rect& pixels, Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-}  // namespace
-
-void RegisterRenderTypes(TypeRegistry& types) {
-  types.Add<Camera, Cloth, KeptPicture, Material, MaterialOverride, Mesh, MeshRenderer, ModelSprite,
-            NetRenderer, ParticleSystem, SpriteRenderer, TrailRenderer>();
-}
-
-namespace {
-
 /// The cameras and then the overlays, into `target` of the bound framebuffer.
 void DrawScene(DrawContext& context, const Rect& target) {
   std::vector<Camera*>& cameras = Global<FrameState>().cameras;
@@ -133,6 +124,11 @@ void DrawAroundCover(DrawContext& context, const Cover& cover, const Rect& pictu
 }
 
 }  // namespace
+
+void RegisterRenderTypes(TypeRegistry& types) {
+  types.Add<Camera, Cloth, KeptPicture, Material, MaterialOverride, Mesh, MeshRenderer, ModelSprite,
+            NetRenderer, ParticleSystem, SpriteRenderer, TrailRenderer>();
+}
 
 void Cover::OnEnable() {
   auto& covers = Global<FrameState>().covers;
