@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/global.h"
 #include "engine/render/text/distance_field.h"
+#include "engine/render/text/glyph_atlas.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/render/text/unicode.h"
 
@@ -91,6 +94,33 @@ TEST_F(TextTest, DistanceFieldIsInsideOnTheStrokeAndTheRightWayUp) {
   EXPECT_GT(at(field.width - inset, inset), 140) << "the foot";
   EXPECT_LT(at(field.width - inset, field.height - inset), 100) << "above the foot";
   EXPECT_TRUE(DistanceField::Of(Set("a b").glyphs.at(1).glyph).texels.empty());
+}
+
+TEST_F(TextTest, GlyphAtlasPlacesEveryGlyphApartOnAsManyPagesAsItTakes) {
+  std::u32string ideographs;
+  for (char32_t character = U'一'; ideographs.size() < 300; ++character) ideographs += character;
+  Global<Fonts>().SetLanguage("ja");
+  const TextLayout layout = Set(EncodeUtf8(ideographs));
+  ASSERT_EQ(layout.glyphs.size(), ideographs.size());
+
+  GlyphAtlas atlas;
+  std::map<const Texture*, std::vector<Rect>> taken;  // in texels, on each page
+  for (const PlacedGlyph& placed : layout.glyphs) {
+    const GlyphAtlas::Entry& entry = atlas.Find(placed.glyph);
+    ASSERT_NE(entry.page, nullptr);
+    const DistanceField field = DistanceField::Of(placed.glyph);
+    const Vec2 page(entry.page->Width(), entry.page->Height());
+    const Rect texels{entry.uvTopLeft * page, entry.uvBottomRight * page};
+    EXPECT_EQ(texels.Size(), Vec2(field.width, field.height));
+    EXPECT_TRUE(Rect({}, page).Contains(texels.min) && Rect({}, page).Contains(texels.max));
+    for (const Rect& other : taken[entry.page]) {
+      EXPECT_TRUE(
+          glm::any(glm::lessThanEqual(texels.max, other.min) || glm::lessThanEqual(other.max, texels.min)));
+    }
+    taken[entry.page].push_back(texels);
+    EXPECT_EQ(&atlas.Find(placed.glyph), &entry) << "found again, not made again";
+  }
+  EXPECT_GE(taken.size(), 2u) << "more glyphs than the first page holds";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 namespace rimshot {
 namespace {
 
+// A run in one language mostly draws fewer glyphs than fill the first page; each page after it is larger.
+constexpr int kFirstPageSide = 1024;
 constexpr int kPageSide = 2048;
 
 }  // namespace
@@ -22,19 +24,22 @@ GlyphAtlas::Entry GlyphAtlas::Add(Glyph glyph) {
   const DistanceField field = DistanceField::Of(glyph);
   if (field.texels.empty()) return {};
 
-  if (cursor_.x + field.width > kPageSide) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
-  if (pages_.empty() || cursor_.y + field.height > kPageSide) {
-    pages_.emplace_back(kPageSide, kPageSide, Texture::Format::Single);
+  const int side = pages_.empty() ? 0 : pages_.back().Width();
+  if (cursor_.x + field.width > side) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
+  if (pages_.empty() || cursor_.y + field.height > side) {
+    const int newSide = pages_.empty() ? kFirstPageSide : kPageSide;
+    pages_.emplace_back(newSide, newSide, Texture::Format::Single);
     cursor_ = {0, 0};
     shelfHeight_ = 0;
   }
-  pages_.back().Update(cursor_.x, cursor_.y, field.width, field.height, field.texels);
+  Texture& page = pages_.back();
+  page.Update(cursor_.x, cursor_.y, field.width, field.height, field.texels);
 
   const Vec2 corner = cursor_;
   cursor_.x += field.width;
   shelfHeight_ = std::max(shelfHeight_, field.height);
-  return {&pages_.back(), field.bounds, corner / float{kPageSide},
-          (corner + Vec2(field.width, field.height)) / float{kPageSide}};
+  const Vec2 pageSize(page.Width(), page.Height());
+  return {&page, field.bounds, corner / pageSize, (corner + Vec2(field.width, field.height)) / pageSize};
 }
 
 }  // namespace rimshot
