@@ -23,6 +23,7 @@ namespace rimshot {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr int kBandPixels = 160'000;  // of a picture that is being taken, in each band
 
 /// Where a pass hands what it has drawn to the rasteriser, as the renderers' order reaches each: after the
 /// court's backdrop, and after all that lies behind the play. The rasteriser's threads fill those while the
@@ -56,18 +57,31 @@ View View::Perspective(Vec3 position, Quat rotation, float fieldOfView, float as
 }
 
 Picture DrawContext::TakePicture(const GameObject& subject, const View& view, const Take& take) {
-  Framebuffer samples(take.size, kSamples, GL_RGBA8, take.depth), pixels(take.size, 0, GL_RGBA8, false);
-  const DrawingTo drawing(samples);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT);
-
-  DrawContext context;
-  context.SetPixels({{0, 0}, take.size});
-  context.Begin(view);
-  context.DrawTree(subject, take.subjectToo);
-  pixels.Resolve();
-  return pixels.Read({{0, 0}, take.size});
+  // A large picture is drawn in bands of rows, the viewport moved down by whole pixels for each, so that the
+  // samples of the whole picture never live at once.
+  const int rows = std::clamp(kBandPixels / int(take.size.x), 1, int(take.size.y));
+  const Vec2 band(take.size.x, rows);
+  Framebuffer samples(band, kSamples, GL_RGBA8, take.depth), pixels(band, 0, GL_RGBA8, false);
+  Picture picture{int(take.size.x), int(take.size.y)};
+  picture.pixels.resize(std::size_t(picture.width) * picture.height * 4);
+  for (int bottom = 0; bottom < picture.height; bottom += rows) {
+    const int height = std::min(rows, picture.height - bottom);
+    {
+      const DrawingTo drawing(samples);
+      glDisable(GL_SCISSOR_TEST);
+      glClearColor(0, 0, 0, 0);
+      glClear(GL_COLOR_BUFFER_BIT);
+      DrawContext context;
+      context.SetPixels({{0, 0}, take.size}, {{0, -bottom}, take.size - Vec2(0, bottom)});
+      context.Begin(view);
+      context.DrawTree(subject, take.subjectToo);
+      pixels.Resolve();
+    }
+    const Picture part = pixels.Read({{0, 0}, {band.x, height}});
+    std::ranges::copy(part.pixels, picture.pixels.begin() +
+                                       std::size_t(picture.height - bottom - height) * picture.width * 4);
+  }
+  return picture;
 }
 
 void DrawContext::Begin(const View& passView) {

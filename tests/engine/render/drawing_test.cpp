@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/asset.h"
@@ -73,6 +74,28 @@ TEST_F(Drawing, AKeptPictureLinesUpWithWhatItShowsAndFollowsItsMaterials) {
   Load(scene);
   GetAsset<Material>("far").SetColor("_Color", kGreen);
   EXPECT_THAT(At({5, 7, 30}), LooksLike(kGreen));
+}
+
+TEST(KeptPicture, ALargeOneIsWholeAndTheRightWayUp) {
+  TestEngine engine({.screenSize = {540, 960}});  // a picture of some 660x910 pixels, taken in bands
+  const auto ball = [](float y, const char* color) {
+    return fmt::format(
+        "    - {{position: [0, {}, 0], MeshRenderer: {{material: {{shader: unlit}}, mesh: {{parts: "
+        "[{{shape: Sphere, radius: 1, color: {}}}]}}}}}}\n",
+        y, color);
+  };
+  engine.LoadScene(
+      "- {name: Camera, position: [0, 0, -10], Camera: {background: '000000'}}\n"
+      "- position: [0, 0, 10]\n"
+      "  KeptPicture: {size: [16, 22], eye: [0, 0, -10], material: {shader: backdrop}}\n"
+      "  children:\n" +
+      ball(9, "FF0000") + ball(0.5, "00FF00") + ball(-9, "0000FF"));
+  const Picture screen = Screenshot();
+  const std::pair<float, Color> cases[] = {{9, kRed},   {1.2f, kGreen}, {0.5f, kGreen}, {-0.2f, kGreen},
+                                           {-9, kBlue}, {4.5f, kBlack}, {-4.5f, kBlack}};
+  for (const auto& [y, color] : cases) {
+    EXPECT_THAT(screen.At(Camera::Main()->WorldToViewportPoint({0, y, 10})), LooksLike(color)) << y;
+  }
 }
 
 TEST_F(Drawing, AnIconIsAPictureOfItsModelTakenInMidFrame) {
