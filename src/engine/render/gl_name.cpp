@@ -7,7 +7,9 @@
 
 namespace rimshot {
 
-GlName::~GlName() {
+GlName::~GlName() { Reset(); }
+
+void GlName::Reset() {
   if (!window_) return;
   switch (kind_) {
     case Kind::Buffer: glDeleteBuffers(1, &name_); break;
@@ -17,6 +19,8 @@ GlName::~GlName() {
     case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name_); break;
     case Kind::Program: glDeleteProgram(name_); break;
   }
+  window_ = nullptr;
+  name_ = 0;
 }
 
 unsigned GlName::Get(Kind kind) {

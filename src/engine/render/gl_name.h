@@ -18,6 +18,8 @@ class GlName {
 
   /// Needs the engine's window to be open.
   unsigned Get(Kind kind);
+  /// Deletes the GL object, which `Get` then makes anew.
+  void Reset();
 
  private:
   Ref<Object> window_;

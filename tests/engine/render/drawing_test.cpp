@@ -5,6 +5,7 @@
 #include "engine/platform/window/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/render/mesh/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/test_engine.h"
@@ -108,6 +109,19 @@ MeshRenderer:
 - SpriteRenderer: {size: 4, sprite: {ModelSprite: {model: "prefab:flagpole", rotation: 90, span: 2}}})");
   EXPECT_THAT(At({0, 1, 0}), LooksLike(kGreen));
   EXPECT_THAT(At({0, -1, 0}), LooksLike(kInk));
+  EXPECT_FALSE(GetPrefab("flagpole").Get<MeshRenderer>()->mesh->Uploaded()) << "only its picture needed it";
+}
+
+TEST_F(Drawing, AMeshTakenOutOfGlGoesBackWhenItIsDrawn) {
+  Load(
+      "- MeshRenderer: {material: {shader: unlit}, mesh: {parts: [{shape: Slab, size: [4, 4, 0], color: "
+      "FF0000}]}}");
+  EXPECT_THAT(At({0, 0, 0}), LooksLike(kRed));
+  const Mesh& mesh = *FindFirst<MeshRenderer>()->mesh;
+  mesh.Release();
+  EXPECT_FALSE(mesh.Uploaded());
+  EXPECT_THAT(At({0, 0, 0}), LooksLike(kRed));
+  EXPECT_TRUE(mesh.Uploaded());
 }
 
 TEST_F(Drawing, SlantedEdgesAreSmooth) {

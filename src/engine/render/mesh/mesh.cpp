@@ -85,7 +85,7 @@ Geometry Mesh::Build(std::vector<std::string>& tones) const {
 }
 
 void Mesh::Upload() const {
-  if (uploaded_ && vertexArray_) return;
+  if (Uploaded()) return;
   tones_.clear();
   Geometry geometry = Build(tones_);
   Measure(geometry);
@@ -102,6 +102,11 @@ void Mesh::Upload() const {
                GL_STATIC_DRAW);
   DescribeVertices();
   uploaded_ = true;
+}
+
+void Mesh::Release() const {
+  for (GlName* name : {&vertexArray_, &vertexBuffer_, &indexBuffer_}) name->Reset();
+  uploaded_ = false;
 }
 
 void Mesh::Measure(const Geometry& geometry) const {

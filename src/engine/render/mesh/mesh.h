@@ -25,6 +25,9 @@ class Mesh : public Asset {
 
   /// Hands it to GL, unless that has been done. The calls below need this first.
   void Upload() const;
+  bool Uploaded() const { return uploaded_ && vertexArray_; }
+  /// Takes it out of GL, until it is drawn again.
+  void Release() const;
   const std::vector<std::string>& Tones() const { return tones_; }
   Vec3 Center() const { return center_; }
   float Radius() const { return radius_; }
