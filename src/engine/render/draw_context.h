@@ -66,6 +66,7 @@ class DrawContext {
   /// object.
   bool Drawing() const { return part_ == Part::Whole || (part_ == Part::UpToCut) != passedCut_; }
   void Passing(const GameObject& object) { passedCut_ = passedCut_ || &object == cut_; }
+  bool PassedCut() const { return passedCut_; }
 
   /// Starts a pass, with a depth buffer of its own and no clip.
   void Begin(const View& passView);

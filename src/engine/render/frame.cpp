@@ -90,8 +90,22 @@ void DrawScene(DrawContext& context, const Rect& target) {
   context.DrawOverlays(Stage());
 }
 
-/// Draws into the small picture all that comes before `cut`, or the whole scene without one.
-void DrawHidden(DrawContext& context, const GameObject* cut, const Rect& picture) {
+/// Sets where the frame is cut for as long as it lives, even if drawing throws.
+class Cutting {
+ public:
+  Cutting(DrawContext& context, const GameObject* cut, DrawContext::Part part) : context_(context) {
+    context.CutAt(cut, part);
+  }
+  Cutting(const Cutting&) = delete;
+  ~Cutting() { context_.CutAt(nullptr, DrawContext::Part::Whole); }
+
+ private:
+  DrawContext& context_;
+};
+
+/// Draws into the small picture all that comes before `cut`, or the whole scene without one. False when the
+/// cut was never reached, so that it holds the whole frame.
+bool DrawHidden(DrawContext& context, const GameObject* cut, const Rect& picture) {
   FrameState& state = Global<FrameState>();
   const Vec2 size = glm::max(glm::round(picture.Size() / kHiddenShrink), Vec2(1));
   if (!state.hidden || Vec2(state.hidden->Width(), state.hidden->Height()) != size) {
@@ -103,24 +117,26 @@ void DrawHidden(DrawContext& context, const GameObject* cut, const Rect& picture
   const Rect target{{0, 0}, size};
   Fill(target, kBehindAll);
   context.SetPixels(picture, target);
-  context.CutAt(cut, DrawContext::Part::UpToCut);
+  const Cutting cutting(context, cut, DrawContext::Part::UpToCut);
   DrawScene(context, target);
   context.SetPixels(picture);
-  context.CutAt(nullptr, DrawContext::Part::Whole);
+  return context.PassedCut();
 }
 
 /// Draws what `cover` hides small, shows that over `picture`, and draws the rest over it.
 void DrawAroundCover(DrawContext& context, const Cover& cover, const Rect& picture) {
-  DrawHidden(context, &cover.object(), picture);
+  if (!DrawHidden(context, &cover.object(), picture)) {  // behind a mask of no size, say: draw it as usual
+    DrawScene(context, picture);
+    return;
+  }
   context.Begin({});
   // Drawn pictures have their first row at the bottom.
   const auto corner = [](float x, float y) { return PaintVertex{{x, y, 0}, {(x + 1) / 2, (y + 1) / 2}}; };
   context.painter.Quad({.texture = Global<FrameState>().hidden.get(), .opaque = true},
                        {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
   context.painter.Flush();
-  context.CutAt(&cover.object(), DrawContext::Part::AfterCut);
+  const Cutting cutting(context, &cover.object(), DrawContext::Part::AfterCut);
   context.DrawOverlays(Stage());
-  context.CutAt(nullptr, DrawContext::Part::Whole);
 }
 
 }  // namespace

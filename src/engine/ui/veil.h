@@ -11,7 +11,8 @@ class Veil : public Cover {
  public:
   static void Describe(Type<Veil>& type);
 
-  bool Hides() const override { return Opacity() >= hides; }
+  /// While it is opaque enough and covers the whole screen.
+  bool Hides() const override;
   /// Of its image, with the groups above it; 0 while it is not shown.
   float Opacity() const;
 
