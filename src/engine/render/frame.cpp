@@ -123,18 +123,24 @@ bool DrawHidden(DrawContext& context, const GameObject* cut, const Rect& picture
   return context.PassedCut();
 }
 
+/// Paints the small picture over the whole of the current pass; with `nowhere`, only as far as making ready.
+void ShowHidden(DrawContext& context, bool nowhere = false) {
+  context.Begin({});
+  if (nowhere) context.painter.SetClip(Rect{});
+  // Drawn pictures have their first row at the bottom.
+  const auto corner = [](float x, float y) { return PaintVertex{{x, y, 0}, {(x + 1) / 2, (y + 1) / 2}}; };
+  context.painter.Quad({.texture = Global<FrameState>().hidden.get(), .opaque = true},
+                       {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+  context.painter.Flush();
+}
+
 /// Draws what `cover` hides small, shows that over `picture`, and draws the rest over it.
 void DrawAroundCover(DrawContext& context, const Cover& cover, const Rect& picture) {
   if (!DrawHidden(context, &cover.object(), picture)) {  // behind a mask of no size, say: draw it as usual
     DrawScene(context, picture);
     return;
   }
-  context.Begin({});
-  // Drawn pictures have their first row at the bottom.
-  const auto corner = [](float x, float y) { return PaintVertex{{x, y, 0}, {(x + 1) / 2, (y + 1) / 2}}; };
-  context.painter.Quad({.texture = Global<FrameState>().hidden.get(), .opaque = true},
-                       {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
-  context.painter.Flush();
+  ShowHidden(context);
   const Cutting cutting(context, &cover.object(), DrawContext::Part::AfterCut);
   context.DrawOverlays(Stage());
 }
@@ -171,6 +177,7 @@ void DrawFrame() {
   if (!state.hiddenWarmed && !state.cameras.empty()) {
     state.hiddenWarmed = true;
     DrawHidden(context, nullptr, picture);
+    ShowHidden(context, true);
   }
 }
 
