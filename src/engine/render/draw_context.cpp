@@ -155,7 +155,7 @@ void DrawContext::DrawMesh(const MeshDraw& draw) {
   glFrontFace(handedness < 0 ? GL_CCW : GL_CW);
   glCullFace(GL_BACK);
   draw.mesh.DrawAll();
-  if (outline > 0) {
+  if (outline > 0 && !faint) {
     UseShader("outline", draw);
     glCullFace(GL_FRONT);
     draw.mesh.DrawOutlined();

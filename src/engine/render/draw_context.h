@@ -83,6 +83,8 @@ class DrawContext {
 
   Painter painter;
   View view;
+  /// For a picture that is only seen faintly, through a veil: meshes leave out their outlines.
+  bool faint = false;
 
  private:
   struct Entry {

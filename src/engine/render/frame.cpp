@@ -90,14 +90,18 @@ void DrawScene(DrawContext& context, const Rect& target) {
   context.DrawOverlays(Stage());
 }
 
-/// Sets where the frame is cut for as long as it lives, even if drawing throws.
+/// Sets where the frame is cut for as long as it lives, even if drawing throws. What a veil hides is faint.
 class Cutting {
  public:
   Cutting(DrawContext& context, const GameObject* cut, DrawContext::Part part) : context_(context) {
     context.CutAt(cut, part);
+    context.faint = part == DrawContext::Part::UpToCut;
   }
   Cutting(const Cutting&) = delete;
-  ~Cutting() { context_.CutAt(nullptr, DrawContext::Part::Whole); }
+  ~Cutting() {
+    context_.CutAt(nullptr, DrawContext::Part::Whole);
+    context_.faint = false;
+  }
 
  private:
   DrawContext& context_;
