@@ -83,6 +83,9 @@ void Window::Open(const Options& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // GLX prefers the deepest depth buffer that it has, 32 bits, which costs the software rasteriser another
+  // 4 MB with 4x smoothing and more to clear; EGL gives the 16 bits asked for.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsBlindByAccident()) {
     throw std::runtime_error("There is no display to open a window on.");
   }
