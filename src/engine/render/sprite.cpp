@@ -16,6 +16,10 @@ namespace {
 
 constexpr char kNotesFile[] = "assets/sprites/sprites.yaml";
 constexpr float kDenseFrom = 1.15f;  // screen pixels to a canvas pixel
+// Below this a mipmap's largest level is never sampled, even turned a little: the nearest level is the next
+// one down, or smaller.
+constexpr float kHalvedBelow = 0.51f;
+enum Bake { kHalf, kSingle, kDouble };
 
 struct SpriteNotes {
   Node entries = Node::Parse(ReadFile(ShippedPath(kNotesFile)).value_or(""), kNotesFile);
@@ -47,7 +51,7 @@ std::unique_ptr<Sprite> Sprite::LoadFile(std::string_view name) {
 std::unique_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
   auto sprite = std::make_unique<Sprite>();
   sprite->size_ = {texture->Width(), texture->Height()};
-  sprite->bakes_[0] = std::move(texture);
+  sprite->bakes_[kSingle] = std::move(texture);
   return sprite;
 }
 
@@ -69,9 +73,14 @@ void Sprite::ApplyNotes(std::string_view fileName) {
 }
 
 const Texture& Sprite::GetTexture(float density) const {
-  const bool dense = hasDenseBake_ && density > kDenseFrom;
-  auto& bake = bakes_[dense];
-  if (!bake) bake = Texture::FromPicture(Picture::LoadPng(BakePath(name, dense)));
+  // On a small screen most sprites are drawn at half their size or less, and their largest level would take
+  // three quarters of their memory for nothing. Once the single size is loaded, it serves all sizes below.
+  const Bake wanted = hasDenseBake_ && density > kDenseFrom        ? kDouble
+                      : density >= kHalvedBelow || bakes_[kSingle] ? kSingle
+                                                                   : kHalf;
+  auto& bake = bakes_[wanted];
+  if (!bake)
+    bake = Texture::FromPicture(Picture::LoadPng(BakePath(name, wanted == kDouble)), wanted == kHalf);
   return *bake;
 }
 

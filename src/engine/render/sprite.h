@@ -39,7 +39,7 @@ class Sprite : public Asset {
 
   Vec2 lowBorder_, highBorder_;
   bool hasDenseBake_ = false;
-  mutable std::array<std::shared_ptr<Texture>, 2> bakes_;  // single and double size
+  mutable std::array<std::shared_ptr<Texture>, 3> bakes_;  // half, single and double size
 };
 
 }  // namespace rimshot

@@ -12,23 +12,29 @@
 namespace rimshot {
 namespace {
 
+// Halves premultiplied RGBA pixels in place, as each smaller level of a mipmap is made from the one above.
+void Halve(std::vector<std::uint8_t>& pixels, int& width, int& height) {
+  const int fullWidth = std::exchange(width, std::max(width / 2, 1));
+  const int fullHeight = std::exchange(height, std::max(height / 2, 1));
+  const int right = fullWidth > 1 ? 4 : 0, below = fullHeight > 1 ? fullWidth * 4 : 0;
+  std::uint8_t* halved = pixels.data();  // it never overtakes what is still to be read
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* from =
+          pixels.data() + (y * fullHeight / height * fullWidth + x * fullWidth / width) * 4;
+      for (int channel = 0; channel < 4; ++channel, ++from) {
+        *halved++ = (from[0] + from[right] + from[below] + from[right + below] + 2) / 4;
+      }
+    }
+  }
+  pixels.resize(std::size_t(width) * height * 4);
+}
+
 // Uploads every smaller level of the bound RGBA texture. The driver would draw them, and in the middle of a
 // frame that stalls a software rasteriser once for each picture of a screen that opens.
 void UploadMipmaps(std::vector<std::uint8_t> pixels, int width, int height) {
   for (int level = 1; width > 1 || height > 1; ++level) {
-    const int fullWidth = std::exchange(width, std::max(width / 2, 1));
-    const int fullHeight = std::exchange(height, std::max(height / 2, 1));
-    const int right = fullWidth > 1 ? 4 : 0, below = fullHeight > 1 ? fullWidth * 4 : 0;
-    std::uint8_t* halved = pixels.data();  // in place: it never overtakes what is still to be read
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const std::uint8_t* from =
-            pixels.data() + (y * fullHeight / height * fullWidth + x * fullWidth / width) * 4;
-        for (int channel = 0; channel < 4; ++channel, ++from) {
-          *halved++ = (from[0] + from[right] + from[below] + from[right + below] + 2) / 4;
-        }
-      }
-    }
+    Halve(pixels, width, height);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
 }
@@ -38,8 +44,9 @@ void UploadMipmaps(std::vector<std::uint8_t> pixels, int width, int height) {
 Texture::Texture(int width, int height, Format format, bool mipmaps)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format), mipmaps_(mipmaps) {}
 
-std::shared_ptr<Texture> Texture::FromPicture(Picture picture) {
+std::shared_ptr<Texture> Texture::FromPicture(Picture picture, bool halved) {
   picture.PremultiplyAlpha();
+  if (halved) Halve(picture.pixels, picture.width, picture.height);
   auto texture = std::make_shared<Texture>(picture.width, picture.height, Format::Rgba, true);
   texture->Update(picture.pixels);
   return texture;

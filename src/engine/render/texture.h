@@ -23,8 +23,9 @@ class Texture {
   /// All pixels start as zero. One with mipmaps must be `Rgba`, and be updated whole.
   Texture(int width, int height, Format format = Format::Rgba, bool mipmaps = false);
 
-  /// With mipmaps. The picture has straight alpha.
-  static std::shared_ptr<Texture> FromPicture(Picture picture);
+  /// With mipmaps. The picture has straight alpha. `halved` leaves out the largest level, so that the
+  /// texture is the picture's next level down, pixel for pixel.
+  static std::shared_ptr<Texture> FromPicture(Picture picture, bool halved = false);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

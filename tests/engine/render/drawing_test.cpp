@@ -7,7 +7,10 @@
 #include "engine/render/frame.h"
 #include "engine/render/mesh/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "support/test_engine.h"
 
 namespace rimshot {
@@ -59,6 +62,20 @@ TEST_F(Drawing, ASlicedSpriteKeepsItsCornersAndItsWayUp) {
   EXPECT_THAT(At({0, -4.6, 0}), LooksLike(Color::Hex(0x1F9E4B))) << "the lip";
   EXPECT_THAT(At({2.2, 4, 0}), LooksLike(Color::Hex(0x46D655))) << "a stretched corner would leave this out";
   EXPECT_THAT(At({2.95, 4.95, 0}), LooksLike(kBlack));
+}
+
+TEST_F(Drawing, ASpriteDrawnAtHalfSizeLoadsHalfItsPictureAndLooksTheSame) {
+  // 192x160 canvas pixels shown 86x72 screen pixels large (the camera shows 41.6 pixels a unit).
+  Load("- SpriteRenderer: {sprite: button_green, size: [2.08, 1.73]}");
+  const Sprite& sprite = GetAsset<Sprite>("button_green");
+  const Picture halved = Screenshot();
+  ASSERT_THAT(At({0, 0, 0}), LooksLike(Color::Hex(0x46D655)));
+  EXPECT_EQ(sprite.GetTexture(0.5f).Width(), 96);
+
+  const Texture& single = sprite.GetTexture(1);
+  EXPECT_EQ(single.Width(), 192);
+  EXPECT_EQ(&sprite.GetTexture(0.5f), &single) << "once loaded, the single size serves all below it";
+  EXPECT_TRUE(Screenshot().pixels == halved.pixels) << "the single size draws it otherwise";
 }
 
 TEST_F(Drawing, AKeptPictureLinesUpWithWhatItShowsAndFollowsItsMaterials) {
