@@ -8,9 +8,10 @@
 namespace rimshot {
 namespace {
 
-// A run in one language mostly draws fewer glyphs than fill the first page; each page after it is larger.
-constexpr int kFirstPageSide = 1024;
-constexpr int kPageSide = 2048;
+// A run in a language with an alphabet draws fewer glyphs than fill the first page; each page after it is
+// twice as wide, up to the largest.
+constexpr int kFirstPageSide = 512;
+constexpr int kLargestPageSide = 2048;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(Glyph glyph) {
   const int side = pages_.empty() ? 0 : pages_.back().Width();
   if (cursor_.x + field.width > side) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
   if (pages_.empty() || cursor_.y + field.height > side) {
-    const int newSide = pages_.empty() ? kFirstPageSide : kPageSide;
+    const int newSide = pages_.empty() ? kFirstPageSide : std::min(2 * side, kLargestPageSide);
     pages_.emplace_back(newSide, newSide, Texture::Format::Single);
     cursor_ = {0, 0};
     shelfHeight_ = 0;
