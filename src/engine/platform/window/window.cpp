@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/platform/input.h"
 
@@ -89,8 +90,13 @@ void Window::Open(const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsBlindByAccident()) {
     throw std::runtime_error("There is no display to open a window on.");
   }
-  if (!TryToOpen(options, kSamples) && !TryToOpen(options, 0)) {
-    throw std::runtime_error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+  const auto tryBoth = [&] { return TryToOpen(options, kSamples) || TryToOpen(options, 0); };
+  if (!tryBoth()) {
+    // Without a working EGL, GLX may still give a context; the video system must start afresh to try it.
+    Close();
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !tryBoth())
+      throw std::runtime_error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
   }
   SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);
   SDL_GL_SetSwapInterval(1);
@@ -114,8 +120,8 @@ bool Window::TryToOpen(const Options& options, int samples) {
 }
 
 void Window::Close() {
-  if (context_) SDL_GL_DeleteContext(context_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (context_) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
+  if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
