@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/type_info.h"
@@ -124,6 +126,21 @@ void ExpectPref(Playtest& test, Words& words) {
   }
 }
 
+/// Named starting points, so that a journey says where it begins in one line and each is written down once.
+const std::map<std::string, std::vector<std::string>, std::less<>> kStates = {
+    // Past the tutorial, rated, on this version, and with the missions popup held back.
+    {"returning_player",
+     {"pref noTutorial_boolPrefs 1", "pref rateShowed_boolPrefs 1", "pref previous_version 1.6.1",
+      "config game_settings.mission_popup_level 99"}},
+};
+
+void State(Playtest& test, Words& words) {
+  const std::string name = words.Next();
+  const auto state = kStates.find(name);
+  if (state == kStates.end()) throw StepFailed("there is no state " + name);
+  for (const std::string& line : state->second) RunStep(test, Words(line));
+}
+
 void Monkey(Playtest& test, Words& words) {
   const float minutes = words.Number();
   const float skill = words.AtEnd() ? 0 : words.Number();
@@ -159,6 +176,7 @@ const Steps kSteps = {
     {"pref", Pref},
     {"press", Press},
     {"shot", [](Playtest& test, Words& words) { test.Shoot(words.Next()); }},
+    {"state", State},
     {"tap", [](Playtest& test, Words& words) { test.Tap(words.Point()); }},
     {"wait", [](Playtest& test, Words& words) { test.Wait(words.Number()); }},
     {"win", [](Playtest& test, Words&) { EndRound(test, true); }},
