@@ -104,6 +104,14 @@ void UITournResultScreen::PushParams() {
 }
 
 void UITournResultScreen::WriteLoss(int seconds) {
+  if (fakeTutor) {
+    // A try round of the controls is not a round: lost, as won, it leaves the ladder, the bot and the
+    // analytics as they were, and goes straight back to the controls.
+    noTutorial = true;
+    SingletonPlayerprefs::Save();
+    GameManager::Instance()->Restart();
+    return;
+  }
   KitWrapper::TrackLevelFailed(levelN + kFailedLevelOffset, seconds);
   failedLvl = levelN;
   DropLevelN();
