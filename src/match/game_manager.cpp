@@ -184,6 +184,7 @@ void GameManager::Start() {
     StartByItself();
     return;
   }
+  if (ResumeReward()) return;
   ShowMenu();
   if (fakeTutor) EndTryRound();
   if (IsRatingDue()) rateUsScreen->ShowRatePopup();
@@ -204,6 +205,21 @@ void GameManager::Start() {
     gemRushBar->Setup(false);
   }
   InitEvent();
+}
+
+// A kill cut short a prize that a result screen had given: the launch goes back to it, and its end reloads.
+bool GameManager::ResumeReward() {
+  if (ChestRoom::IsDue()) {
+    ClearMenuAway();
+    GoToChestRoom();
+    return true;
+  }
+  if (UIChestScreen::IsOffered()) {
+    ClearMenuAway();
+    chestScreen->OfferAgain();
+    return true;
+  }
+  return false;
 }
 
 void GameManager::ShowEventPopup() {
@@ -365,8 +381,10 @@ GameManager::ResultStep GameManager::ShowOutcome() {
     return ResultStep::End;
   }
   const bool semiFinal = Ladder::RoundOf(levelN) == Ladder::Round::SemiFinal;
+  const bool tryRound = fakeTutor;
   UITournResultScreen& screen = win ? *winScreen : *looseScreen;
   screen.PushParams();
+  if (tryRound) return ResultStep::Over;  // it reloads at once, with no result screen and no bonus chest
   if (win && semiFinal) {
     chestScreen->Appear();
     return ResultStep::Chest;
@@ -402,8 +420,11 @@ void GameManager::TheEnd() {
 void GameManager::Restart() { sceneLoader->Restart(); }
 
 void GameManager::GoToChestRoom() {
-  roomLoopPos = roomLoopPos + 1;
-  SingletonPlayerprefs::Save();
+  // A room under way keeps its entry of the loop.
+  if (!ChestRoom::IsBuilt()) {
+    roomLoopPos = roomLoopPos + 1;
+    SingletonPlayerprefs::Save();
+  }
   if (Camera* camera = Camera::Main()) camera->SetEnabled(false);
   chestRoom->SetActive(true);
   gemsObj->SetActive(true);

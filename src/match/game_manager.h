@@ -147,6 +147,7 @@ class GameManager : public SingletonMono<GameManager> {
   void Start() override;
 
   void OfferCrossPromo();
+  bool ResumeReward();
   void ShowEventPopup();
   bool IsEventPopupDue() const;
   void ApplyTutorialAndControlFlags();

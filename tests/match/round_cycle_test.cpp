@@ -56,6 +56,12 @@ TEST(RoundCycle, ReportsEachRoundUnderItsLevelNumber) {
       {veteran +
            "pref levelN_intPrefs 6\nlaunch\npress GameManager.TapToStart\nlose\nexpect text Knocked out",
        {{"level_started", 9, false}, {"level_failed", 7, false}}},
+      // A try round of the controls is no level: lost, it is not reported as one.
+      {veteran +
+           "pref levelN_intPrefs 6\nlaunch\npress UISettings.SettingsPressed\nwait 0.5\n"
+           "press ControlsSettings.Appear\nwait 1.3\npress ControlsSettings.PressDirection 0\nwait 0.7\n"
+           "press ControlsSettings.PressTry 0\nlose\nexpect shown ControlsSettings",
+       {}},
   };
   for (const auto& [script, events] : cases) {
     Playtest game({.language = "en"});

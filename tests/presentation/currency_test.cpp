@@ -76,6 +76,30 @@ TEST(GemBalance, TheLabelEndsOnTheBalanceWhateverComesBetween) {
   EXPECT_EQ(game.Shown(), "165");
 }
 
+// A prize credited before its flight: stored at once, left out of the number, hidden or shown, until its
+// coins bring it; then the number counts up once, and a spend in between is shown as it happens.
+TEST(GemBalance, ACreditHeldBackIsStoredAtOnceAndCountsUpOnceWhenItFlies) {
+  Bank game(40);
+  game.adder.Credit(150);
+  EXPECT_EQ(UICurrencyNode::Balance(), 190);
+  game.node.SetActive(false);
+  game.node.SetActive(true);
+  EXPECT_EQ(game.Shown(), "40");
+  game.node.Spend(10);
+  game.Wait(1.2f);
+  EXPECT_EQ(game.Shown(), "30");
+  game.adder.FlyCredited(150, {});
+  EXPECT_EQ(UICurrencyNode::Balance(), 180);
+  game.Wait(1.4f);
+  EXPECT_EQ(game.Shown(), "30");
+  game.Wait(1.3f);
+  EXPECT_EQ(game.Shown(), "180");
+  game.adder.FlyCredited(150, {});  // nothing is held any more
+  game.Wait(3);
+  EXPECT_EQ(game.Shown(), "180");
+  EXPECT_EQ(UICurrencyNode::Balance(), 180);
+}
+
 TEST(SecondBank, CountsEachArrivalAndHidesAgain) {
   Bank game(0);
   GameObject& object = GameObject::Create("Stars", game.adder.object().Parent(), GameObject::Layout::Rect);

@@ -31,16 +31,18 @@ TEST(WatchVideoOffer, IsPricedByItsKindAndStaysAwayWhenOff) {
   }
 }
 
-// The gems are the player's the moment Claim is pressed, once; and the popup comes back at its own size.
-TEST(WatchVideoOffer, AClaimPaysOnceAndAtOnceAndTheOfferReturnsWhole) {
+// The gems are the player's the moment the video has earned them, and Claim, pressed however often, adds
+// nothing; and the popup comes back at its own size.
+TEST(WatchVideoOffer, TheVideoPaysOnceAndAtOnceAndTheOfferReturnsWhole) {
   MatchFixture game(
       {.level = 5, .script = kSetup + std::string("config game_settings.popup_watch_variant 2")});
   const char* offerIt = "press CustomizeNode.Appear\nwait 1\npress CustomizeNode.Close\nwait 1";
   game.Run(offerIt);
   UIWatchVideo& offer = *CustomizeNode::instance()->watchVideo;
   const Vec3 size = offer.container->LocalScale();
-  game.Run("press UIWatchVideo.WatchVideo\nad watch\nexpect shown UIWatchVideo");
   const int before = UICurrencyNode::Balance();
+  game.Run("press UIWatchVideo.WatchVideo\nad watch\nexpect shown UIWatchVideo");
+  EXPECT_EQ(UICurrencyNode::Balance(), before + 150);
   for (int press = 0; press < 3; ++press) offer.Claim();
   EXPECT_EQ(UICurrencyNode::Balance(), before + 150);
   game.Wait(1);

@@ -151,31 +151,81 @@ TEST(ChestRoom, PaysWhatEachChestShowsAtOnceAndTheBestPrizeOnlyOnce) {
   EXPECT_EQ(UICurrencyNode::Balance(), before + shown);
 }
 
-TEST(ChestScreen, AClaimPaysOnceHoweverOftenItIsPressed) {
-  Rewards game("config game_settings.chest_reward_loop \"0\"\nconfig game_settings.chest_gems 150");
-  game.Run("press GameManager.TapToStart\nwin");
-  UIChestScreen& chest = *GameManager::Instance()->chestScreen;
-  chest.Appear();
-  chest.SetReward();
-  const int before = UICurrencyNode::Balance();
-  for (int press = 0; press < 3; ++press) chest.ClaimReward();
-  EXPECT_EQ(UICurrencyNode::Balance(), before + 150);
-  EXPECT_EQ(Prefs::GetInt("chestLoopPos_intPrefs"), 1);
+// Dropped at any step, the game comes back to the same room: the same chests open with what they showed, the
+// same keys, the same best prize where it was due, and nothing paid twice, the best prize's skin included.
+TEST(ChestRoom, AKillAtAnyStepComesBackToTheSameRoom) {
+  MatchFixture game({.level = 11, .script = std::string(kNoPopups) + "pref autoShowChallenge 1\n"});
+  game.Run("press GameManager.TapToStart\nwin\nwait 3\nlaunch");
+  const auto room = [] { return GameManager::Instance()->chestRoom; };
+  ASSERT_TRUE(room()->object().ActiveSelf());
+  struct Step {
+    const char* script;
+    int bestPrizeIn = 0;  // openings; 0 leaves it to chance
+  };
+  for (const Step& step : {Step{"press ChestRoom.OpenChest 4"},
+                           {"press ChestRoom.OpenChest 0\npress ChestRoom.OpenChest 8", 2},
+                           {"press ChestRoom.RewardPressed\nad watch"},
+                           {"press ChestRoom.OpenChest 1"}}) {
+    if (step.bestPrizeIn) room()->rewardN = step.bestPrizeIn;
+    game.Run(step.script);
+    const ChestRoom& before = *room();
+    const std::vector<int> state = before.chestState, types = before.chestsType;
+    const int keys = before.curKeys, rewardN = before.rewardN, balance = UICurrencyNode::Balance();
+    const bool won = before.won;
+    std::vector<std::string> shown;
+    for (const auto& chest : before.btns) shown.push_back(chest->currencyCountText->text);
+
+    game.Run("launch");
+    const ChestRoom& after = *room();
+    ASSERT_TRUE(after.object().ActiveSelf()) << step.script;
+    EXPECT_EQ(after.chestState, state) << step.script;
+    EXPECT_EQ(after.chestsType, types) << step.script;
+    EXPECT_EQ(after.curKeys, keys) << step.script;
+    EXPECT_EQ(after.rewardN, rewardN) << step.script;
+    EXPECT_EQ(after.won, won) << step.script;
+    EXPECT_EQ(UICurrencyNode::Balance(), balance) << step.script;
+    EXPECT_EQ(Prefs::GetInt("roomLoopPos_intPrefs"), 1) << step.script;
+    for (std::size_t chest = 0; chest < state.size(); ++chest) {
+      if (state[chest]) {
+        EXPECT_EQ(after.btns[chest]->currencyCountText->text, shown[chest]) << step.script;
+      }
+    }
+  }
+  const ChestRoom& last = *room();
+  ASSERT_TRUE(last.won);
+  EXPECT_EQ(last.chestsType[8], ChestRoom::kBestPrize);
+  if (!last.giveGems) {
+    ASSERT_NE(last.skinReward, nullptr);
+    EXPECT_EQ(CustomizeNode::GetSkinState(last.skinMark, last.skinReward->prefsIndex), 1);
+    EXPECT_TRUE(last.btns[8]->iconImg->Enabled());
+  }
 }
 
-// After a semi-final the chest comes first, then the win screen: pressing Claim again must not skip it.
-TEST(ChestScreen, ClaimPressedAgainLeadsToTheWinScreenAndNoFurther) {
+// After a semi-final the chest comes first, then the win screen. The gems are the player's when the ad is
+// earned; Claim, however often it is pressed, only flies them in, so that the balance shown counts up once,
+// to what is stored, and it must not skip the win screen.
+TEST(ChestScreen, PaysWhenTheAdIsEarnedAndClaimOnlyShowsItOnceLeadingToTheWinScreen) {
   MatchFixture game(
       {.level = 6,
        .script = std::string(kNoPopups) +
                  "config game_settings.chest_reward_loop \"0\"\nconfig game_settings.chest_gems 150"});
-  game.Run("press GameManager.TapToStart\nwin\npress UIChestScreen.OpenChest\nad watch");
   const int before = UICurrencyNode::Balance();
+  game.Run("press GameManager.TapToStart\nwin\npress UIChestScreen.OpenChest\nad watch");
+  EXPECT_EQ(UICurrencyNode::Balance(), before + 150);
+  EXPECT_EQ(Prefs::GetInt("chestLoopPos_intPrefs"), 1);
+  EXPECT_FALSE(UIChestScreen::IsOffered());
   game.Run("press UIChestScreen.ClaimReward");
+  const Text& shown = *FindFirst<UICurrencyNode>()->currencyCountText;
+  EXPECT_EQ(shown.text, std::to_string(before));
   UIChestScreen& chest = *GameManager::Instance()->chestScreen;
   chest.ClaimReward();
   chest.ClaimReward();
-  game.Wait(3);
+  EXPECT_EQ(UICurrencyNode::Balance(), before + 150);
+  game.Wait(1.4f);
+  EXPECT_EQ(shown.text, std::to_string(before));
+  game.Wait(1.2f);
+  EXPECT_EQ(shown.text, std::to_string(before + 150));
+  game.Wait(0.5f);
   EXPECT_EQ(UICurrencyNode::Balance(), before + 150);
   EXPECT_FALSE(chest.object().ActiveSelf());
   EXPECT_TRUE(GameManager::Instance()->winScreen->object().ActiveSelf());

@@ -42,8 +42,11 @@ void UIGemRushResultScreen::Describe(Type<UIGemRushResultScreen>& type) {
 
 int UIGemRushResultScreen::GemsWon() const { return Gems(scoreMy, _gameplay ? _gameplay->gemMultiply : 0); }
 
+// The gems are the player's from the frame that shows them; the buttons only choose how they fly in.
 void UIGemRushResultScreen::PushParams() {
+  _gameplay = GameplayManager::Instance();
   gemsFinished = true;
+  currencyAdder->Credit(GemsWon());
   SingletonPlayerprefs::Save();
 }
 
@@ -76,8 +79,10 @@ void UIGemRushResultScreen::Update() {
 
 void UIGemRushResultScreen::TapToEndx5GemRush() {
   if (!KitWrapper::isRewardedAvailable(kAdPlace)) return;
-  KitWrapper::ShowRewarded(
-      kAdPlace, {*this, [this](bool earned) { StartRoutine(earned ? ClaimRoutine() : ContinueRoutine()); }});
+  KitWrapper::ShowRewarded(kAdPlace, {*this, [this](bool earned) {
+                                        if (earned) currencyAdder->Credit(GemsWon() * (kClaimFactor - 1));
+                                        StartRoutine(earned ? ClaimRoutine() : ContinueRoutine());
+                                      }});
   SingletonPlayerprefs::Save();
 }
 
@@ -104,7 +109,7 @@ Routine UIGemRushResultScreen::ContinueRoutine() {
 }
 
 Routine UIGemRushResultScreen::Pay(int gems) {
-  currencyAdder->AddCurrency(gems, gemsTarget->Position());
+  currencyAdder->FlyCredited(gems, gemsTarget->Position());
   SingletonPlayerprefs::Save();
   co_await Seconds{0.6f};
   TweenScale(*gemsFinal, 0, 0.5f);

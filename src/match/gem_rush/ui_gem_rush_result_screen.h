@@ -12,7 +12,8 @@ class Text;
 class UIButton;
 class UICurrencyAdder;
 
-/// The end of a gem rush: the gems won, fivefold behind a rewarded ad, flying to the balance.
+/// The end of a gem rush: the gems won, fivefold behind a rewarded ad, flying to the balance. They are
+/// credited when they show, and the ad's extra when the ad is earned; the buttons only fly them in.
 class UIGemRushResultScreen : public Behaviour {
  public:
   static void Describe(Type<UIGemRushResultScreen>& type);

@@ -43,6 +43,13 @@ void UICurrencyAdder::AddCurrency2(int count, Vec3 /*position*/) {
   StartRoutine(PopIcon());
 }
 
+void UICurrencyAdder::Credit(int count) { currencyBank->Hold(count); }
+
+void UICurrencyAdder::FlyCredited(int count, Vec3 position) {
+  currencyBank->ShowHeld(count);
+  StartRoutine(FlyCoins(position));
+}
+
 void UICurrencyAdder::SpendCurrency(int count) {
   currencyBank->Spend(count);
   StartRoutine(PopIcon());

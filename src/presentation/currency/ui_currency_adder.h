@@ -18,6 +18,10 @@ class UICurrencyAdder : public Behaviour {
   void AddCurrency(int count, Vec3 position);
   /// No coins: the bank's icon pops ten times.
   void AddCurrency2(int count, Vec3 position);
+  /// Credits the bank without a show yet: the balance shown stays as it was until `FlyCredited`.
+  void Credit(int count);
+  /// The show of an earlier `Credit`: ten coins fly from `position`, and the balance counts up as they land.
+  void FlyCredited(int count, Vec3 position);
   void SpendCurrency(int count);
 
   std::vector<Ref<GameObject>> gameCurrency;  // the coin's template, by currency

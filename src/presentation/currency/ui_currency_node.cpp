@@ -41,7 +41,7 @@ int UICurrencyNode::Balance() { return StoredAmount(kBalanceKey); }
 void UICurrencyNode::OnEnable() {
   UnlockRandomBtn::UnlockRandomBtnPressed().Subscribe(*this, [this](int cost) { Spend(cost); });
   counting_ = 0;  // they ended when it was hidden
-  ShowAmount(StoredAmount(currencyPlayerPref));
+  ShowAmount(Shown(StoredAmount(currencyPlayerPref)));
   if (withAppearence) Appear();
 }
 
@@ -55,12 +55,28 @@ void UICurrencyNode::Add2(int count) { Change(std::max(0, count), 0); }
 
 void UICurrencyNode::Spend(int count) { Change(-std::max(0, count), 0); }
 
-void UICurrencyNode::Change(std::int64_t by, float countDelay) {
+void UICurrencyNode::Hold(int count) { held_ += Store(std::max(0, count)); }
+
+void UICurrencyNode::ShowHeld(int count) {
+  const int stored = StoredAmount(currencyPlayerPref);
+  const int shownBefore = Shown(stored);
+  held_ -= std::clamp(count, 0, held_);
+  StartRoutine(TextUpdate(shownBefore, Shown(stored), CoinFlight::kSeconds));
+}
+
+// Gives the change as it was stored.
+int UICurrencyNode::Store(std::int64_t by) {
   const int before = StoredAmount(currencyPlayerPref);
   const int after = StoreAmount(currencyPlayerPref, before + by);
   Prefs::Flush();
-  StartRoutine(TextUpdate(before, after, countDelay));
   UICurrencyChanged().Emit();
+  return after - before;
+}
+
+void UICurrencyNode::Change(std::int64_t by, float countDelay) {
+  const int before = Shown(StoredAmount(currencyPlayerPref));
+  Store(by);
+  StartRoutine(TextUpdate(before, Shown(StoredAmount(currencyPlayerPref)), countDelay));
 }
 
 Routine UICurrencyNode::TextUpdate(int from, int to, float delay) {
@@ -68,7 +84,7 @@ Routine UICurrencyNode::TextUpdate(int from, int to, float delay) {
   const std::function<void(int)> show = [this](int amount) { ShowAmount(amount); };
   co_await CountUp(from, to, delay, kCountSeconds, show);
   // A purchase can overtake a credit whose coins are still in the air.
-  if (--counting_ == 0) ShowAmount(StoredAmount(currencyPlayerPref));
+  if (--counting_ == 0) ShowAmount(Shown(StoredAmount(currencyPlayerPref)));
 }
 
 void UICurrencyNode::ShowAmount(int amount) { currencyCountText->text = std::to_string(amount); }

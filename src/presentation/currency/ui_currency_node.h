@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ class UICurrencyNode : public Behaviour {
   void Add(int count);
   /// It counts at once.
   void Add2(int count);
+  /// Stored at once, as every change, but the number leaves it out until `ShowHeld` lets coins bring it: for
+  /// a prize that is the player's before its flight is shown.
+  void Hold(int count);
+  /// The number counts up by that much of what is held, when flying coins would arrive.
+  void ShowHeld(int count);
   void Spend(int count);
   /// A coin has arrived.
   void Flew();
@@ -49,11 +55,15 @@ class UICurrencyNode : public Behaviour {
   void Start() override;
   void OnDisable() override;
 
+  /// What the number shows of a stored amount.
+  int Shown(int stored) const { return std::max(0, stored - held_); }
+  int Store(std::int64_t by);
   void Change(std::int64_t by, float countDelay);
   Routine TextUpdate(int from, int to, float delay);
   void ShowAmount(int amount);
 
   int counting_ = 0;  // count-ups under way
+  int held_ = 0;      // stored, and still to fly in
 };
 
 }  // namespace rimshot

@@ -4,6 +4,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/time.h"
 #include "engine/core/type.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -58,8 +59,17 @@ void UIChestScreen::Describe(Type<UIChestScreen>& type) {
 
 void UIChestScreen::Appear() {
   _gameManager = GameManager::Instance();
+  // Offered until it is opened or turned down: a launch after a kill offers it again.
+  Prefs::SetInt(kOfferedKey, 1);
   SetActive(true);
   StartRoutine(AppearRoutine());
+}
+
+bool UIChestScreen::IsOffered() { return Prefs::GetInt(kOfferedKey) == 1; }
+
+void UIChestScreen::OfferAgain() {
+  reoffered_ = true;
+  Appear();
 }
 
 Routine UIChestScreen::AppearRoutine() {
@@ -122,6 +132,7 @@ void UIChestScreen::SetReward() {
   const CustomizeSkin* skin = nullptr;
   const int id = RewardUtils2::GetReward(chestRoom->GetClosedSkins(false), rewardLoop, chestLoopPos, skin);
   chestLoopPos = chestLoopPos + 1;
+  Prefs::DeleteKey(kOfferedKey);
   skinChest = id > RewardUtils2::kGems;
   if (skinChest) {
     const int mark = RewardUtils2::MarkOf(id);
@@ -130,6 +141,7 @@ void UIChestScreen::SetReward() {
     skinIcon->sprite = skin->spr;
   } else {
     gemsNumber->text = "+" + std::to_string(gemsReward);
+    currencyAdderGlobal->Credit(gemsReward);  // Claim only flies them in
   }
   SingletonPlayerprefs::Save();
 }
@@ -138,7 +150,7 @@ void UIChestScreen::ClaimReward() {
   if (std::exchange(claimed_, true)) return;
   claimBtn->interactable = false;
   if (skinChest) return ToTheEnd();
-  currencyAdderGlobal->AddCurrency(gemsReward, gemsTarget->Position());
+  currencyAdderGlobal->FlyCredited(gemsReward, gemsTarget->Position());
   TweenScale(*gemsFinal, 0, 0.5f).Delay(0.7f);
   TweenScale(claimBtn->transform(), 0, 0.5f);
   SingletonTimer::AddTimer(kClaimedSeconds, {*this, [this] { ToTheEnd(); }});
@@ -153,10 +165,12 @@ void UIChestScreen::NoThanks() {
 
 void UIChestScreen::ToTheEnd() {
   if (std::exchange(ended_, true)) return;
+  Prefs::DeleteKey(kOfferedKey);
   _gameManager->StartFlash(kLeaveFlash);
   SetActive(false);
   gemsObj->SetActive(false);
-  _gameManager->ResultContinue();
+  // Offered again at a launch, it leads to the menu that the launch would have shown.
+  reoffered_ ? _gameManager->Restart() : _gameManager->ResultContinue();
 }
 
 }  // namespace rimshot

@@ -18,14 +18,21 @@ class UIButton;
 class UICurrencyAdder;
 
 /// The chest offered after a won semi-final, before the win screen. An ad opens it; the remote chest loop,
-/// one entry a chest, decides whether it holds gems or a skin, which is the player's at once.
+/// one entry a chest, decides whether it holds gems or a skin, which is the player's in the frame the ad is
+/// earned; Claim only shows the gems fly in.
 class UIChestScreen : public Behaviour {
  public:
   static constexpr const char* kOpenPlace = "ad_rewarded_openchest";
+  /// 1 from the frame the chest is offered until it is opened or turned down.
+  static constexpr const char* kOfferedKey = "chestOffered";
 
   static void Describe(Type<UIChestScreen>& type);
+  /// An offer that a kill cut short.
+  static bool IsOffered();
 
   void Appear();
+  /// The same offer at a launch, over the menu; it ends in a reload in place of the win screen.
+  void OfferAgain();
 
   // The buttons.
   void OpenChest();
@@ -70,6 +77,7 @@ class UIChestScreen : public Behaviour {
   Ref<GameManager> _gameManager;
   bool claimed_ = false;
   bool ended_ = false;
+  bool reoffered_ = false;
 };
 
 }  // namespace rimshot

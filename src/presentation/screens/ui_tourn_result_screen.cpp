@@ -15,6 +15,7 @@
 #include "presentation/widgets/moves.h"
 #include "presentation/widgets/small_widgets.h"
 #include "presentation/widgets/ui_button.h"
+#include "progression/chests/chest_room.h"
 #include "progression/missions/missions_match.h"
 #include "shell/haptics.h"
 #include "shell/persistence/singleton_playerprefs.h"
@@ -103,6 +104,14 @@ void UITournResultScreen::PushParams() {
 }
 
 void UITournResultScreen::WriteLoss(int seconds) {
+  if (fakeTutor) {
+    // A try round of the controls is not a round: lost, as won, it leaves the ladder, the bot and the
+    // analytics as they were, and goes straight back to the controls.
+    noTutorial = true;
+    SingletonPlayerprefs::Save();
+    GameManager::Instance()->Restart();
+    return;
+  }
   KitWrapper::TrackLevelFailed(levelN + kFailedLevelOffset, seconds);
   failedLvl = levelN;
   DropLevelN();
@@ -130,6 +139,7 @@ void UITournResultScreen::AdvanceLadder() {
   if (wonTheFinal) {
     const bool earnsCup = levelN >= GameManager::Instance()->challengeAppearLevel;
     bossCups = std::min(std::min(bossCups.Value(), kMaxBossCups) + earnsCup, kMaxBossCups);
+    ChestRoom::MarkDue();  // this screen leads only there
   }
   SingletonPlayerprefs::Save();  // a player who quits on this screen keeps the cup, and the gem rush that is
                                  // due

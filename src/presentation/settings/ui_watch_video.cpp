@@ -113,16 +113,17 @@ void UIWatchVideo::WatchVideo() {
   }
 }
 
+// The gems are the player's in the frame the video has earned them; Claim only shows them fly in.
 void UIWatchVideo::OnVideoClosed(bool earned) {
   if (!earned) return Hide();
+  currencyAdderGlobal->Credit(currentSettings.Price());
   ShowButtonPanel(WVPanelType::claim);
 }
 
-// Credited at once: the coins only show it.
 void UIWatchVideo::Claim() {
   if (std::exchange(claimed_, true)) return;
   if (!gemsObj->ActiveSelf()) gemsObj->SetActive(true);
-  currencyAdderGlobal->AddCurrency(currentSettings.Price(), gemsTargetPosition->Position());
+  currencyAdderGlobal->FlyCredited(currentSettings.Price(), gemsTargetPosition->Position());
   Hide();
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/type.h"
+#include "engine/platform/json.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -16,6 +18,7 @@
 #include "presentation/widgets/ui_button.h"
 #include "progression/skins/customize_node.h"
 #include "shell/haptics.h"
+#include "shell/persistence/json_prefs_utility.h"
 #include "shell/persistence/singleton_playerprefs.h"
 #include "shell/publisher/kit_wrapper.h"
 
@@ -127,14 +130,56 @@ SkinPools ChestRoom::GetClosedSkins(bool chestroom) const {
 
 int ChestRoom::GetSkinState(int type, int i) { return CustomizeNode::GetSkinState(type, i); }
 
-void ChestRoom::OnEnable() { SetupChests(); }
+void ChestRoomRecord::Fields(JsonFields& json) {
+  json("built", built);
+  json("chestState", chestState);
+  json("chestsType", chestsType);
+  json("keys", keys);
+  json("rewardN", rewardN);
+  json("won", won);
+  json("giveGems", giveGems);
+  json("skinMark", skinMark);
+  json("skinIndex", skinIndex);
+}
 
-void ChestRoom::SetupChests() {
-  ResetKeys();
+void ChestRoom::MarkDue() { JsonPrefsUtility::SetType(ChestRoomRecord{}, kRoomKey); }
+
+bool ChestRoom::IsDue() { return JsonPrefsUtility::GetType<ChestRoomRecord>(kRoomKey).has_value(); }
+
+bool ChestRoom::IsBuilt() {
+  const std::optional<ChestRoomRecord> room = JsonPrefsUtility::GetType<ChestRoomRecord>(kRoomKey);
+  return room && room->built;
+}
+
+void ChestRoom::Forget() { Prefs::DeleteKey(kRoomKey); }
+
+void ChestRoom::Store() const {
+  JsonPrefsUtility::SetType(ChestRoomRecord{.built = true,
+                                            .chestState = chestState,
+                                            .chestsType = chestsType,
+                                            .keys = curKeys,
+                                            .rewardN = rewardN,
+                                            .won = won,
+                                            .giveGems = giveGems,
+                                            .skinMark = skinReward ? skinMark : -1,
+                                            .skinIndex = skinReward ? skinReward->prefsIndex : -1},
+                            kRoomKey);
+}
+
+void ChestRoom::OnEnable() {
+  if (!Restore()) SetupChests();
+}
+
+void ChestRoom::StartRoom() {
   bgPartsSpeed = kCalmParticles;
   StopRoutines();
   StartRoutine(AutoScale());
   if (bgMat) SetAlpha(*bgMat, 0);
+}
+
+void ChestRoom::SetupChests() {
+  ResetKeys();
+  StartRoom();
 
   chestState.assign(btns.size(), 0);
   chestsType.assign(btns.size(), kSmallGems);
@@ -142,16 +187,61 @@ void ChestRoom::SetupChests() {
   const int id = RewardUtils2::GetReward(GetClosedSkins(true), rewardLoop, roomLoopPos, skinReward);
   skinMark = RewardUtils2::MarkOf(id);
   giveGems = id == RewardUtils2::kGems;
-  Image* prize = bestReward->Find("Skin")->Get<Image>();
-  prize->SetActive(!giveGems);
-  if (skinReward) prize->sprite = skinReward->spr;
-  bestReward->Find("Gems")->SetActive(giveGems);
+  ShowBestPrize();
 
   rewardN = Random::Value() < tripleWinChance1 ? Random::Range(1, kKeys + 1) : -1;
   for (std::size_t i = 0; i < btns.size(); ++i) {
     chestsType[i] = Random::Value() < 1 - kLargeGemsChance ? kSmallGems : kLargeGems;
     btns[i]->Reset(btnsSpr.at(kClosedFace));
   }
+  Store();
+}
+
+void ChestRoom::ShowBestPrize() {
+  Image* prize = bestReward->Find("Skin")->Get<Image>();
+  prize->SetActive(!giveGems);
+  if (skinReward) prize->sprite = skinReward->spr;
+  bestReward->Find("Gems")->SetActive(giveGems);
+}
+
+// The keys, the chests opened and what they held, and where the best prize lies, all as they were; the skin
+// of the best prize is the same one even when it has been won since.
+bool ChestRoom::Restore() {
+  const std::optional<ChestRoomRecord> room = JsonPrefsUtility::GetType<ChestRoomRecord>(kRoomKey);
+  if (!room || !room->built || room->chestState.size() != btns.size() ||
+      room->chestsType.size() != btns.size())
+    return false;
+  chestState = room->chestState;
+  chestsType = room->chestsType;
+  curKeys = std::clamp(room->keys, 0, kKeys);
+  rewardN = room->rewardN;
+  won = room->won;
+  giveGems = room->giveGems;
+  skinMark = std::max(room->skinMark, 0);
+  skinReward = room->skinMark < 0
+                   ? nullptr
+                   : CustomizeNode::instance()->GetSkinByPrefIndex(room->skinMark, room->skinIndex);
+  if (!skinReward) giveGems = true;
+  ShowBestPrize();
+  StartRoom();
+
+  ++refills_;
+  keyNode->SetActive(true);
+  rewardKeysBtn->SetActive(false);
+  noBtn->SetActive(false);
+  for (int i = 0; i < std::ssize(keysImg); ++i) {
+    KillTweens(*keysImg[i]);
+    keysImg[i]->color = Color(1, 1, 1, i < curKeys ? 1 : 0);
+  }
+  for (int i = 0; i < std::ssize(btns); ++i) {
+    btns[i]->Reset(btnsSpr.at(kClosedFace));
+    if (chestState[i] == 0) continue;
+    btns[i]->transform().SetLocalRotation(Euler(kOpenedAngles));
+    btns[i]->btn->interactable = false;
+    ShowOpened(i, false);
+  }
+  if (curKeys == 0) ShowReward();
+  return true;
 }
 
 void ChestRoom::ResetKeys() {
@@ -201,6 +291,7 @@ void ChestRoom::OpenChest(int i) {
   } else {
     TweenAlpha(*keysImg.at(curKeys), 0, kKeyFadeSeconds);
   }
+  if (Closed() > 0) Store();
 }
 
 void ChestRoom::Turn(int i) {
@@ -208,29 +299,36 @@ void ChestRoom::Turn(int i) {
 }
 
 void ChestRoom::OpenBtn(int i, bool fakeOpen) {
+  if (!fakeOpen) {
+    if (chestsType[i] == kBestPrize && !giveGems && skinReward) {
+      CustomizeNode& customize = *CustomizeNode::instance();
+      customize.Unlock(skinMark, skinReward->prefsIndex);
+      customize.Equip(skinMark, skinReward->prefsIndex);
+      SingletonPlayerprefs::Save();
+    } else {
+      PayOut(i, Gems(i));
+    }
+  }
+  ShowOpened(i, fakeOpen);
+}
+
+int ChestRoom::Gems(int i) const {
+  if (chestsType[i] == kBestPrize) return gemsWin;
+  return chestsType[i] == kSmallGems ? gemsMin : gemsMax;
+}
+
+void ChestRoom::ShowOpened(int i, bool fakeOpen) {
   Ref<Sprite> icon;
-  int gems = chestsType[i] == kSmallGems ? gemsMin : gemsMax;
   Face face = kGemsFace;
   if (chestsType[i] == kBestPrize) {
     if (giveGems || !skinReward) {
-      gems = gemsWin;
       face = kBestGemsFace;
     } else {
       icon = skinReward->spr;
       face = kBestSkinFace;
     }
   }
-  if (!fakeOpen) {
-    if (icon) {
-      CustomizeNode& customize = *CustomizeNode::instance();
-      customize.Unlock(skinMark, skinReward->prefsIndex);
-      customize.Equip(skinMark, skinReward->prefsIndex);
-      SingletonPlayerprefs::Save();
-    } else {
-      PayOut(i, gems);
-    }
-  }
-  btns[i]->SetupBtn(btnsSpr.at(face), icon, gems, fakeOpen);
+  btns[i]->SetupBtn(btnsSpr.at(face), icon, Gems(i), fakeOpen);
 }
 
 // Credited at once, so that a quick way out cannot drop gems that the chest already shows.
@@ -241,6 +339,7 @@ void ChestRoom::PayOut(int i, int gems) {
 void ChestRoom::ShowReward() {
   keyNode->SetActive(false);
   if (Closed() == 0) {
+    Forget();  // all of it is the player's
     next->SetActive(true);
     return;
   }
@@ -291,10 +390,12 @@ void ChestRoom::RewardFinished() {
     rewardN = lucky ? Random::Range(1, kKeys + 1) : -1;
   }
   ResetKeys();
+  Store();
 }
 
 void ChestRoom::NoPressed() {
   if (std::exchange(leaving_, true)) return;
+  Forget();  // what the rest held is only shown
   GameManager::DisableAllButtons(object(), false);
   FakeOpenChests();
   for (UIButton* button : {noBtn.get(), rewardKeysBtn.get()}) {

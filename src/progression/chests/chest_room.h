@@ -16,6 +16,7 @@ class ParticleSystem;
 class Sprite;
 class Text;
 class UIButton;
+class JsonFields;
 class UICurrencyAdder;
 
 /// One chest of the room: its face, and what shows once it is open.
@@ -36,6 +37,19 @@ class ChestRoomBtn : public Behaviour {
   Ref<Transform> gemsTarget;  // where the gems it gives start their flight
 };
 
+/// A room as it stands, stored at each change so that a launch after a kill comes back to it.
+struct ChestRoomRecord {
+  void Fields(JsonFields& json);
+
+  bool built = false;  // false while it is only due: the final is won and the room not entered yet
+  std::vector<int> chestState, chestsType;
+  int keys = 0;
+  int rewardN = -1;
+  bool won = false;
+  bool giveGems = false;
+  int skinMark = -1, skinIndex = -1;  // the best prize when it is a skin
+};
+
 /// The room after a won tournament: three keys for a grid of chests, one of which may hold the room's best
 /// prize, and three more keys for an ad. What the best prize is comes from the remote room loop, one entry a
 /// room; where it lies is chance.
@@ -47,12 +61,22 @@ class ChestRoom : public Behaviour {
   // What a chest holds.
   static constexpr int kSmallGems = 0, kLargeGems = 1, kBestPrize = 2;
 
+  /// The room under way, or due; absent once it is left.
+  static constexpr const char* kRoomKey = "chestRoom";
+
   static void Describe(Type<ChestRoom>& type);
+
+  /// The won final has earned a room, which the player has still to enter.
+  static void MarkDue();
+  /// A room is due or under way: a launch goes back to it.
+  static bool IsDue();
+  /// It is under way, so that entering it again does not move its loop on.
+  static bool IsBuilt();
 
   SkinPools GetClosedSkins(bool chestroom) const;
   static int GetSkinState(int type, int i);
 
-  /// Builds the room anew; it runs each time the room is shown.
+  /// Builds the room anew; it runs each time the room is shown, unless a room is under way.
   void SetupChests();
   void OpenChest(int i);
   void RewardPressed();
@@ -101,7 +125,15 @@ class ChestRoom : public Behaviour {
 
   void ResetKeys();
   void ResetAutoScale();
+  void StartRoom();
+  void ShowBestPrize();
+  /// The room under way as it was stored; false when there is none.
+  bool Restore();
+  void Store() const;
+  static void Forget();
   void OpenBtn(int i, bool fakeOpen);
+  void ShowOpened(int i, bool fakeOpen);
+  int Gems(int i) const;  // what the chest gives when it gives gems
   void PayOut(int i, int gems);
   void ShowReward();
   void RewardFinished();
