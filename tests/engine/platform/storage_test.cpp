@@ -200,6 +200,18 @@ TEST_F(StorageTest, AFullDiskIsLoggedOnceLosesNothingAndIsCaughtUpWith) {
 }
 
 // Nothing can be set aside there either, so whatever the store's shape the game plays unsaved, and says so
+TEST_F(StorageTest, AnAppendIsWholeOrNothingOnAFullDisk) {
+  const std::string path = folder_.PathOf("journal");
+  AppendToFile(path, "one\n");
+  {
+    const FullDisk full(10);
+    EXPECT_THROW(AppendToFile(path, "a line too long for the room left\n"), std::system_error);
+  }
+  EXPECT_EQ(ReadFile(path), "one\n");
+  AppendToFile(path, "two\n");
+  EXPECT_EQ(ReadFile(path), "one\ntwo\n");
+}
+
 // once.
 TEST_F(StorageTest, AReadOnlyFolderIsReadWhereItCanBeAndPlayedOnUnsaved) {
   constexpr uid_t kNobody = 65534;  // permissions do not bind root
