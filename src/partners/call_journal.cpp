@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -17,8 +18,16 @@ CallJournal::Argument::Argument(std::string_view text) : json(QuoteJson(text)) {
 CallJournal::Argument::Argument(int number) : json(ToJson(number)) {}
 CallJournal::Argument::Argument(float number) : json(ToJson(number)) {}
 
+// A kill or a power cut can still leave the last record cut: it keeps a line of its own, and the records
+// after it are whole.
 CallJournal::CallJournal()
-    : path_(DataPath("events.jsonl")), size_(FileExists(path_) ? std::filesystem::file_size(path_) : 0) {}
+    : path_(DataPath("events.jsonl")), size_(FileExists(path_) ? std::filesystem::file_size(path_) : 0) {
+  if (size_ == 0) return;
+  std::ifstream file(path_, std::ios::binary);
+  char last = '\n';
+  file.seekg(-1, std::ios::end).get(last);
+  if (last != '\n') Append("\n");
+}
 
 void CallJournal::Write(std::string_view className, std::string_view call,
                         std::initializer_list<Argument> arguments) {
@@ -34,7 +43,11 @@ void CallJournal::Write(std::string_view className, std::string_view call, const
 }
 
 void CallJournal::Append(std::string_view className, std::string_view call, std::string_view members) {
-  const std::string line = fmt::format("{{\"class\":\"{}\",\"call\":\"{}\",{}}}\n", className, call, members);
+  Append(fmt::format("{{\"class\":\"{}\",\"call\":\"{}\",{}}}\n", className, call, members));
+}
+
+// Each record goes to the file whole or not at all.
+void CallJournal::Append(const std::string& line) {
   if (size_ + line.size() > kMaxBytes) {
     std::error_code ignored;
     std::filesystem::rename(path_, path_ + ".1", ignored);

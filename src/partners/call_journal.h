@@ -11,7 +11,7 @@ namespace rimshot {
 struct EventRecord;
 
 /// Where the stand-ins' calls end up, in place of a network: one JSON line each in events.jsonl in the data
-/// folder. A full file is moved to events.jsonl.1, over the one before.
+/// folder, each written whole or not at all. A full file is moved to events.jsonl.1, over the one before.
 class CallJournal {
  public:
   static constexpr std::size_t kMaxBytes = 2 << 20;
@@ -36,6 +36,7 @@ class CallJournal {
 
  private:
   void Append(std::string_view className, std::string_view call, std::string_view members);
+  void Append(const std::string& line);
 
   std::string path_;
   std::size_t size_;

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/clock.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -64,6 +66,26 @@ TEST(ChallengeMenu, TheNextDayOpensWhenItsLockTimeHasPassed) {
     EXPECT_EQ(Day(2).state, State::Locked) << lock;
     game.Wait(0.2f);
     EXPECT_EQ(Day(1).state, after) << lock;
+  }
+}
+
+// After the clock was set forward and back, or in an edited store, the lock waits one day from now, and the
+// store says so: it opens a day later and not a year later.
+TEST(ChallengeMenu, ALockFurtherAheadThanADayIsCutToADayFromNow) {
+  for (const char* lock : {"2999-01-01 00:00:00", "9999-12-31 23:59:59"}) {
+    MatchFixture game(
+        {.level = 12, .script = std::string("pref skin_1_24 1\npref lockedChallengeTime ") + lock});
+    Menu().Appear(true);
+    game.Wait(0.2f);
+    EXPECT_EQ(Day(1).state, State::Locked) << lock;
+    EXPECT_THAT(Day(1).timerText->text, testing::StartsWith("23:59:")) << lock;
+    const std::optional<DateTime> stored = Clock::ParseLocalText(Prefs::GetString("lockedChallengeTime"));
+    ASSERT_TRUE(stored) << lock;
+    EXPECT_LE(*stored, Clock::Now() + ChallengeNode::kNextDayAfter) << lock;
+    EXPECT_GT(*stored, Clock::Now() + ChallengeNode::kNextDayAfter - std::chrono::seconds(2)) << lock;
+    game.MoveClock(24);
+    game.Wait(0.2f);
+    EXPECT_EQ(Day(1).state, State::Open) << lock;
   }
 }
 

@@ -77,6 +77,30 @@ TEST_F(Missions, ALockedMissionOpensAtLoadOnceItsTimeHasCome) {
   }
 }
 
+// After the clock was set forward and back, or in an edited store, a wait is cut to the length in force.
+TEST_F(Missions, AWaitStoredBeyondItsLengthIsCutToItsLengthFromNow) {
+  const struct {
+    int minutesToUnlock;
+    const char* stored;
+    const char* loaded;
+  } kCases[] = {
+      {720, "2027-03-01 12:00:00", "2026-03-02 00:00:00"},
+      {720, "9999-12-31 23:59:59", "2026-03-02 00:00:00"},
+      {720, "2026-03-02 00:00:00", "2026-03-02 00:00:00"},
+      {720, "2026-03-01 18:00:00", "2026-03-01 18:00:00"},
+      {60, "2026-03-01 18:00:00", "2026-03-01 13:00:00"},
+  };
+  for (const auto& [minutesToUnlock, stored, loaded] : kCases) {
+    MissionModule::minutesToUnlock() = minutesToUnlock;
+    JsonPrefsUtility::SetType(MissionState{.Type = M1, .State = StateType::Lock, .UnlockTime = stored},
+                              "missionStateKey_M1");
+    MissionModule model = Load();
+    EXPECT_EQ(model.Find(M1)->UnlockTime, loaded) << stored;
+    EXPECT_EQ(Record(M1).UnlockTime, loaded) << stored;
+    EXPECT_EQ(Record(M1).State, StateType::Lock) << stored;
+  }
+}
+
 TEST_F(Missions, ARecordThatCannotBeRightStartsAfreshAlone) {
   JsonPrefsUtility::SetType(MissionState{.Type = M2, .State = StateType::Active, .Progress = 7},
                             "missionStateKey_M2");

@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "engine/core/world.h"
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
@@ -80,6 +81,22 @@ TEST_F(Analytics, TheSettingsFileChoosesTheAttributionLibrary) {
     EXPECT_EQ(Stored("events.jsonl").find("\"pause\"") != std::string::npos,
               chosen == std::string("attrib_token"));
   }
+}
+
+TEST_F(Analytics, ARecordCutByAKillKeepsALineOfItsOwn) {
+  const std::string cut = R"({"class":"PyxKitEvents","call":"trackFull","args":["rims)";
+  WriteFile(folder_.PathOf("events.jsonl"), R"({"class":"PyxKit","call":"pingFacebook","args":[]})"
+                                            "\n" +
+                                                cut);
+  Launch();
+  std::vector<std::string> lines = Split(Stored("events.jsonl"), "\n");
+  ASSERT_GT(lines.size(), 3u);
+  EXPECT_EQ(lines[1], cut);
+  EXPECT_EQ(lines.back(), "") << "the last record is ended";
+  lines.pop_back();
+  lines.erase(lines.begin() + 1);
+  for (const std::string& line : lines) EXPECT_THAT(line, StartsWith(R"({"class":")"));
+  for (const std::string& line : lines) EXPECT_THAT(line, EndsWith("}"));
 }
 
 TEST_F(Analytics, TheJournalStaysWithinItsBound) {

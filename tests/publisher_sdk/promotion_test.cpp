@@ -1,3 +1,4 @@
+#include "engine/core/paths.h"
 #include "engine/core/strings.h"
 #include "engine/platform/files.h"
 #include "engine/ui/inspection.h"
@@ -27,6 +28,11 @@ class Promotion : public ConsentFreeSdkTest {
   }
 
   bool BoxShows() { return engine_->At("Menu/Promo/Box").ActiveSelf(); }
+
+  void ServeTheVideo() {
+    publisher_.Serve("/creatives/",
+                     {.body = ReadFile(ShippedPath("promo_video.mp4")).value(), .contentType = "video/mp4"});
+  }
 
   std::string CreativePath() {
     return folder_.PathOf("pyxpromo_" + PyxPromo::createMD5(publisher_.Url() + "/creatives/gembounce.mp4") +
@@ -71,25 +77,45 @@ TEST_F(Promotion, ReadyLinesTakeTurns) {
   EXPECT_THAT(Extras("cross_show"), ElementsAre("A", "C", "A"));
 }
 
+// Each bad answer is fetched again at the next launch, so the first good one is kept and played.
 TEST_F(Promotion, WithoutARealVideoTheBoxStaysOutOfSightAndReach) {
   using Answer = LoopbackPublisher::Answer;
-  const struct {
-    Answer answer;
-    bool cached;
-  } kCases[] = {
-      {{"<html>Not found</html>", 404}, false},
-      {{"half", 200, Answer::Manner::CutOff}, false},
-      {{"", 200, Answer::Manner::Endless}, false},
-      {{"#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + publisher_.Url() + "/smuggled.ts\n"}, true}};
-  for (const auto& [answer, cached] : kCases) {
+  const Answer kBadAnswers[] = {
+      {"<html>Not found</html>", 404},
+      {"<html>Sorry, we are down for maintenance</html>", 200, Answer::Manner::Whole, "text/html"},
+      {"", 200},
+      {"half", 200, Answer::Manner::CutOff},
+      {"", 200, Answer::Manner::Endless},
+      {"#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + publisher_.Url() + "/smuggled.ts\n"}};
+  for (const Answer& answer : kBadAnswers) {
     SCOPED_TRACE(answer.body);
     publisher_.Serve("/creatives/", answer);
     LaunchToMenu();
-    EXPECT_EQ(FileExists(CreativePath()), cached);
+    EXPECT_FALSE(FileExists(CreativePath()));
     EXPECT_FALSE(BoxShows());
     EXPECT_FALSE(PointerEvents::Hit({270, 480}));
   }
   EXPECT_THAT(publisher_.Requests("/smuggled"), IsEmpty());
+  EXPECT_THAT(publisher_.Requests("/creatives"), SizeIs(std::size(kBadAnswers)));
+
+  ServeTheVideo();
+  LaunchToMenu();
+  EXPECT_TRUE(FileExists(CreativePath()));
+  EXPECT_TRUE(BoxShows());
+  EXPECT_THAT(Extras("cross_downloaded"), ElementsAre("Gem Bounce"));
+}
+
+TEST_F(Promotion, ACachedCreativeThatDoesNotPlayIsFetchedAgainAtTheNextLaunch) {
+  WriteFile(CreativePath(), "<html>kept by an older version</html>");
+  LaunchToMenu();
+  EXPECT_THAT(Extras("cross_cached"), ElementsAre("Gem Bounce"));
+  EXPECT_FALSE(BoxShows());
+  EXPECT_FALSE(FileExists(CreativePath()));
+  EXPECT_THAT(publisher_.Requests("/creatives"), IsEmpty());
+
+  LaunchToMenu();
+  EXPECT_THAT(publisher_.Requests("/creatives"), ElementsAre("/creatives/gembounce.mp4"));
+  EXPECT_TRUE(BoxShows());
 }
 
 TEST_F(Promotion, AListThatIsNoJsonIsReported) {

@@ -1,5 +1,7 @@
 #include "engine/platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -54,9 +56,28 @@ void WriteFile(const std::string& path, std::string_view content) {
   throw error;
 }
 
+// What a full disk or a failure cut off is taken back, so that the file ends where it ended before.
 void AppendToFile(const std::string& path, std::string_view content) {
-  const File file = OpenFile(path, "abe");
-  if (!Put(file, content)) throw WriteError(path);
+  const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  struct stat before {};
+  if (file < 0 || fstat(file, &before) != 0) {
+    const std::system_error error = WriteError(path);
+    if (file >= 0) close(file);
+    throw error;
+  }
+  for (std::size_t written = 0; written < content.size();) {
+    const ssize_t count = write(file, content.data() + written, content.size() - written);
+    if (count > 0) {
+      written += count;
+    } else if (count == 0 || errno != EINTR) {
+      if (count == 0) errno = ENOSPC;
+      const std::system_error error = WriteError(path);
+      [[maybe_unused]] const int untouched = ftruncate(file, before.st_size);  // the error above tells
+      close(file);
+      throw error;
+    }
+  }
+  close(file);
 }
 
 }  // namespace rimshot

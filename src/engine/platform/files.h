@@ -15,7 +15,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// `std::system_error`.
 void WriteFile(const std::string& path, std::string_view content);
 
-/// Adds to the end of the file, making it if need be. Throws `std::system_error`.
+/// Adds the whole content to the end of the file, making it if need be, or nothing: throws
+/// `std::system_error` and leaves the file as it was.
 void AppendToFile(const std::string& path, std::string_view content);
 
 }  // namespace rimshot

@@ -2,10 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -49,15 +55,53 @@ void Load(const std::string& path) {
   store.file = std::move(file);
 }
 
-/// Renames the store and its log to the first free "damaged" name, and returns that name.
-std::string SetAside(const std::string& path) {
+// The database, its log and the log's index.
+constexpr std::array<const char*, 3> kStoreFiles{"", "-wal", "-shm"};
+
+bool Taken(const std::string& path) {
   std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+/// Moves those of the store's files to the first "damaged" name that none of them has yet, and returns
+/// that name. Throws `std::system_error` when the folder does not let them go.
+std::string SetAside(const std::string& path, std::span<const char* const> suffixes = kStoreFiles) {
   std::string aside = path + ".damaged";
-  for (int copy = 2; std::filesystem::exists(aside, ignored); ++copy)
+  for (int copy = 2;
+       std::ranges::any_of(kStoreFiles, [&](const char* suffix) { return Taken(aside + suffix); }); ++copy)
     aside = fmt::format("{}.damaged{}", path, copy);
-  for (const char* suffix : {"", "-wal", "-shm"})
-    std::filesystem::rename(path + suffix, aside + suffix, ignored);
+  for (const char* suffix : suffixes) {
+    std::error_code error;
+    std::filesystem::rename(path + suffix, aside + suffix, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+      throw std::system_error(error, fmt::format("cannot set {}{} aside", path, suffix));
+  }
   return aside;
+}
+
+/// A folder, a pipe or a link to nothing where one of the store's files belongs could never be written to.
+/// In place of the database, the store is damaged. In place of the log or its index, only that is set
+/// aside: neither can have held anything that the database lacks, so the progress goes on. Throws
+/// `std::runtime_error` when the folder does not let it go.
+void SetAsideWhatIsNoFile(const std::string& path) {
+  std::vector<const char*> odd;
+  for (const char* suffix : kStoreFiles) {
+    std::error_code ignored;
+    const std::string name = path + suffix;
+    if (Taken(name) && !std::filesystem::is_regular_file(name, ignored)) odd.push_back(suffix);
+  }
+  if (odd.empty()) return;
+  const bool damaged = *odd.front() == '\0';
+  std::string aside;
+  try {
+    aside = damaged ? SetAside(path) : SetAside(path, odd);
+  } catch (const std::system_error& stuck) {
+    throw std::runtime_error(fmt::format("{}{} is not a file, and {}", path, odd.front(), stuck.what()));
+  }
+  if (damaged)
+    return Log::Error(fmt::format("the preferences are damaged ({} is not a file); kept as {}", path, aside));
+  for (const char* suffix : odd)
+    Log::Error(fmt::format("{}{} is not a file; kept as {}{}", path, suffix, aside, suffix));
 }
 
 void LoadOrStartAfresh(const std::string& path) {
@@ -65,7 +109,14 @@ void LoadOrStartAfresh(const std::string& path) {
     Load(path);
   } catch (const PrefsFile::Error& error) {
     if (!error.damaged) throw;
-    Log::Error(fmt::format("the preferences are damaged ({}); kept as {}", error.what(), SetAside(path)));
+    std::string aside;
+    try {
+      aside = SetAside(path);
+    } catch (const std::system_error& stuck) {
+      throw std::runtime_error(
+          fmt::format("the preferences are damaged ({}), and {}", error.what(), stuck.what()));
+    }
+    Log::Error(fmt::format("the preferences are damaged ({}); kept as {}", error.what(), aside));
     Load(path);
   }
 }
@@ -122,12 +173,27 @@ void Flush() { Global<Store>().flushAsked = true; }
 
 Signal<>& Writing() { return Global<Store>().writing; }
 
+// Only a folder that takes no writes at all leaves the game unsaved, with one line that says so.
 void Open(const std::string& path) {
+  Store& store = Global<Store>();
+  std::string unsaved;  // why nothing will be saved
+  try {
+    SetAsideWhatIsNoFile(path);
+  } catch (const std::runtime_error& error) {
+    unsaved = error.what();
+  }
   try {
     LoadOrStartAfresh(path);
+    if (store.file->ReadOnly() && unsaved.empty()) unsaved = path + " cannot be written to";
   } catch (const PrefsFile::Error& error) {
-    Log::Error(fmt::format("cannot open {} ({}); progress will not be saved", path, error.what()));
+    if (unsaved.empty()) unsaved = fmt::format("cannot open {} ({})", path, error.what());
+  } catch (const std::runtime_error& error) {
+    if (unsaved.empty()) unsaved = error.what();
   }
+  if (unsaved.empty()) return;
+  Log::Error(unsaved + "; progress will not be saved");
+  store.failing = true;  // said once here; later commits try again quietly
+  store.commitsUntilRetry = kCommitsBetweenRetries;
 }
 
 void Commit() {

@@ -27,7 +27,9 @@ void Flush();
 // For the engine.
 
 /// Loads the store at `path` and keeps it there from now on; until then it lives in memory only. A damaged
-/// store is set aside, and one that cannot be opened is left alone; both are logged.
+/// store, or one with a folder or another non-file in place of its database, is set aside under the first
+/// free "damaged" name and started afresh; a non-file in place of its log or the log's index is set aside
+/// alone. Only a folder that takes no writes leaves the game unsaved. Each of these is logged in one line.
 void Open(const std::string& path);
 
 /// Ends the frame's transaction. What could not be written is kept, and tried again by later commits.

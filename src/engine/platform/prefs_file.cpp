@@ -56,7 +56,10 @@ PrefsFile::PrefsFile(const std::string& path) : database_(nullptr, sqlite3_close
   if (TryConnect(uri, "PRAGMA journal_mode = WAL")) return;
   if (TryConnect(uri, "PRAGMA locking_mode = EXCLUSIVE")) return;
   Connect(uri + "?immutable=1", "");
+  immutable_ = true;
 }
+
+bool PrefsFile::ReadOnly() const { return immutable_ || sqlite3_db_readonly(database_.get(), "main") == 1; }
 
 bool PrefsFile::TryConnect(const std::string& uri, const char* setUp) {
   try {

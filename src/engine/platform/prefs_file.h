@@ -31,6 +31,9 @@ class PrefsFile {
   /// Stores the `changed` keys in one transaction; those that `values` lacks are deleted.
   void Write(const PrefValues& values, const PrefKeys& changed, bool synced);
 
+  /// What is stored could be read, but nothing can be written: the folder is read-only.
+  bool ReadOnly() const;
+
  private:
   class Statement;
   bool TryConnect(const std::string& uri, const char* setUp);
@@ -38,6 +41,7 @@ class PrefsFile {
   void Execute(const char* sql);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+  bool immutable_ = false;
 };
 
 }  // namespace rimshot

@@ -18,11 +18,24 @@ EntryPoint LoadModule() {
   return reinterpret_cast<EntryPoint>(entryPoint);
 }
 
+EntryPoint Module() {
+  static const EntryPoint open = LoadModule();
+  return open;
+}
+
 }  // namespace
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path) {
-  static const EntryPoint open = LoadModule();
+  const EntryPoint open = Module();
   return std::unique_ptr<VideoDecoder>(open ? open(path.c_str()) : nullptr);
+}
+
+bool VideoDecoder::CanDecode() { return Module() != nullptr; }
+
+bool VideoDecoder::Plays(const std::string& path) {
+  VideoFrame first;
+  const std::unique_ptr<VideoDecoder> decoder = Open(path);
+  return decoder && decoder->Next(first);
 }
 
 }  // namespace rimshot

@@ -19,6 +19,10 @@ class VideoDecoder {
  public:
   /// Null for a file that is no such video. The first call loads the decoder module, which takes a moment.
   static std::unique_ptr<VideoDecoder> Open(const std::string& path);
+  /// The decoder module is there: without it no file is a video.
+  static bool CanDecode();
+  /// The file opens as such a video and gives its first picture, which is all a player needs.
+  static bool Plays(const std::string& path);
 
   virtual ~VideoDecoder() = default;
 

@@ -37,7 +37,8 @@ void VideoPlayer::Prepare(const std::string& path) {
   decoder_ = VideoDecoder::Open(path);
   if (!decoder_ || !decoder_->Next(next_)) {
     Stop();
-    return Log::Warning(path + " is not a video that can be played");
+    Log::Warning(path + " is not a video that can be played");
+    return failed.Emit(path);
   }
   time_ = 0;
   ShowNextFrame();

@@ -25,6 +25,8 @@ class VideoPlayer : public Behaviour {
 
   /// The first picture is in `target`.
   Signal<> prepared;
+  /// The file given to `Play` is no video that can be played.
+  Signal<const std::string&> failed;
   Ref<Image> target;
 
  private:

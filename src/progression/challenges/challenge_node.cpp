@@ -414,10 +414,17 @@ void ChallengeNode::ReportOpened(int day) {
   KitWrapper::TrackEvent("challengeStarted", day);
 }
 
+// A lock further ahead than a whole day (the clock was set forward and back since, or the store was
+// edited) is cut to a day from now, and stored so.
 std::optional<DateTime> ChallengeNode::LockTime() {
   const std::string stored = Prefs::GetString(kLockedTimeKey, kNoDate);
   if (stored == kNoDate) return std::nullopt;
-  return Clock::ParseLocalText(stored).value_or(DateTime{});
+  const DateTime lock = Clock::ParseLocalText(stored).value_or(DateTime{});
+  const DateTime latest = Clock::Now() + kNextDayAfter;
+  if (lock <= latest) return lock;
+  const std::string cut = Clock::ToLocalText(latest);
+  Prefs::SetString(kLockedTimeKey, cut);
+  return Clock::ParseLocalText(cut).value_or(latest);
 }
 
 // The rewards.

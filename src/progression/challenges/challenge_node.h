@@ -95,8 +95,11 @@ class ChallengeNode : public Behaviour {
   static void AutoShowChallengePopupPref();
   /// Reports the opening of that day once, the first time it opens.
   static void ReportOpened(int day);
+  /// How long after a won day the next one opens.
+  static constexpr auto kNextDayAfter = std::chrono::hours(24);
+
   /// When the next day opens; nothing when no day was won yet. A text that does not read as a date has
-  /// passed.
+  /// passed; a time further ahead than `kNextDayAfter` is cut to that from now, in the store too.
   static std::optional<DateTime> LockTime();
 
   /// The reward of day `bossFightN`, or -1 when that is past the last day.

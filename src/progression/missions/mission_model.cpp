@@ -47,6 +47,13 @@ bool HasCome(const std::string& unlockTime) {
   return !moment || *moment <= Clock::Now();
 }
 
+/// A wait stored further ahead than a whole wait from now: the clock was set forward and back since, or
+/// the store was edited. It is cut to a whole wait from now.
+bool WaitsTooLong(const std::string& unlockTime, int minutesToUnlock) {
+  const std::optional<DateTime> moment = Clock::ParseLocalText(unlockTime);
+  return moment && *moment > Clock::Now() + std::chrono::minutes(minutesToUnlock);
+}
+
 /// What the store may hold after a crash, an edit or a changed catalogue.
 bool IsSound(const MissionState& state, const Mission& mission) {
   return state.Type == mission.Type && state.State >= StateType::Lock && state.State <= StateType::Claim &&
@@ -85,6 +92,9 @@ MissionState MissionModule::LoadRecord(const Mission& mission) {
     JsonPrefsUtility::SetType(*state, key);
   } else if (state->State == StateType::Lock && !state->UnlockTime.empty() && HasCome(state->UnlockTime)) {
     JsonPrefsUtility::SetType(MissionExtension::SetToActive(*state), key);
+  } else if (state->State == StateType::Lock && WaitsTooLong(state->UnlockTime, minutesToUnlock())) {
+    state->UnlockTime = GetUnlockTime();
+    JsonPrefsUtility::SetType(*state, key);
   }
   return *state;
 }

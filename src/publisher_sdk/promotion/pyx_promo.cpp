@@ -1,6 +1,7 @@
 #include "publisher_sdk/promotion/pyx_promo.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
 #include "engine/platform/md5.h"
+#include "engine/platform/video_decoder.h"
 #include "engine/platform/web.h"
 #include "engine/ui/text.h"
 #include "engine/ui/video_player.h"
@@ -70,11 +72,24 @@ void LookOnDevice(PyxPromoResponseLine& line) {
   if (line._wasLoaded) PyxKit::trackEvent("cross_cached", line.app_title);
 }
 
+// A 200 can still bring an error page or nothing: only a video that the box can play takes the creative's
+// name, and anything else is fetched again at the next launch. Without a decoder nothing could tell.
 void StoreCreative(PyxPromoResponseLine& line, const std::string& bytes) {
+  const std::string draft = line.getLocalPath() + ".download";
+  std::error_code error;
   try {
-    WriteFile(line.getLocalPath(), bytes);
-  } catch (const std::system_error& error) {
-    return Log::Error(error.what());
+    WriteFile(draft, bytes);
+  } catch (const std::system_error& failure) {
+    return Log::Error(failure.what());
+  }
+  if (VideoDecoder::CanDecode() && !VideoDecoder::Plays(draft)) {
+    std::filesystem::remove(draft, error);
+    return Log::Warning(line.creative_url + " did not bring a video that can be played");
+  }
+  std::filesystem::rename(draft, line.getLocalPath(), error);
+  if (error) {
+    std::filesystem::remove(draft, error);
+    return Log::Error("cannot keep the creative " + line.getLocalPath());
   }
   line._wasLoaded = true;
   PyxKit::trackEvent("cross_downloaded", line.app_title);
@@ -134,6 +149,20 @@ Routine PyxPromo::initRoutine() {
   AdoptList(list.Response().body);
   std::ranges::for_each(Global<State>().lines, LookOnDevice);
   co_await DownloadCreatives();
+}
+
+void PyxPromo::dropCreative(const std::string& localPath) {
+  if (!VideoDecoder::CanDecode()) return;  // then no file would play, and the fault is not the file's
+  bool cached = false;
+  for (PyxPromoResponseLine& line : Global<State>().lines) {
+    if (line.getLocalPath() != localPath) continue;
+    cached = true;
+    line._wasLoaded = false;
+  }
+  if (!cached) return;
+  std::error_code ignored;
+  std::filesystem::remove(localPath, ignored);
+  PyxKitDebug::Log("Removed " + localPath);
 }
 
 bool PyxPromo::isAvailable() {

@@ -49,6 +49,8 @@ class PyxPromo : public Behaviour {
   static void nextLine();
   static void show(VideoPlayer& videoPlayer, Text& title, Text& button);
   static void click();
+  /// The cached creative there does not play: it goes, and the next launch fetches it again.
+  static void dropCreative(const std::string& localPath);
 
   static bool isAppInstalled(const std::string& packageName);
   static std::string generateClickId();

@@ -26,6 +26,7 @@ void PyxPromoBox::init() {
   if (!videoPlayer) return;
   if (auto* button = object().Get<Button>()) button->onClick.Bind(*this, "Click");
   videoPlayer->prepared.Subscribe(*this, [this] { StartRoutine(ShowNextFrame()); });
+  videoPlayer->failed.Subscribe(*this, [](const std::string& path) { PyxPromo::dropCreative(path); });
 }
 
 void PyxPromoBox::Show() {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/global.h"
@@ -17,6 +18,8 @@
 namespace rimshot {
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -39,14 +42,27 @@ class StorageTest : public testing::Test, public Object {
  protected:
   void Relaunch() {
     globals_.emplace();
-    Log::Written().Subscribe(*this, [this](const LogEntry&) { ++linesLogged_; });
+    linesLogged_ = 0;
+    Log::Written().Subscribe(*this, [this](const LogEntry& entry) {
+      ++linesLogged_;
+      lastLine_ = entry.text;
+    });
     Prefs::Open(path_);
+  }
+
+  /// Stores `gems` and closes the store, which takes its log and the log's index away.
+  void StoreGems(int gems) {
+    Relaunch();
+    Prefs::SetInt("gems", gems);
+    Prefs::Commit();
+    globals_.reset();
   }
 
   DataFolder folder_;
   std::string path_ = folder_.PathOf("prefs.db");
   std::optional<Globals> globals_;
   int linesLogged_ = 0;
+  std::string lastLine_;
 };
 
 TEST_F(StorageTest, PrefsKeepWhatWasCommittedAndNothingElse) {
@@ -109,6 +125,59 @@ TEST_F(StorageTest, EveryDamagedStoreIsSetAsideAndTheGameStartsAfresh) {
   }
 }
 
+// A folder, a pipe or a link to nothing can never be written to, so it is moved aside with all it holds. In
+// place of the database the game starts afresh; in place of the log or its index the progress goes on.
+TEST_F(StorageTest, ANonFileAmongTheStoresFilesIsSetAsideAndTheStoreServesAgain) {
+  enum class Shape { Folder, Pipe, LinkToNothing };
+  const struct {
+    const char* suffix;
+    Shape shape;
+    int gemsKept;
+    const char* setAsideAs;
+  } kCases[] = {
+      {"", Shape::Folder, 0, ".damaged2"},
+      {"-wal", Shape::Folder, 1, ".damaged2-wal"},
+      {"-shm", Shape::Folder, 1, ".damaged2-shm"},
+      {"", Shape::Pipe, 0, ".damaged2"},
+      {"-wal", Shape::LinkToNothing, 1, ".damaged2-wal"},
+  };
+  for (const auto& [suffix, shape, gemsKept, setAsideAs] : kCases) {
+    SCOPED_TRACE(std::string("prefs.db") + suffix + " set aside as " + setAsideAs);
+    std::filesystem::remove_all(folder_.path());
+    std::filesystem::create_directory(folder_.path());
+    StoreGems(1);
+    WriteFile(path_ + ".damaged", "an older one");
+    const std::string odd = path_ + suffix;
+    std::filesystem::remove(odd);
+    switch (shape) {
+      case Shape::Folder:
+        std::filesystem::create_directory(odd);
+        WriteFile(odd + "/inside", "kept");
+        break;
+      case Shape::Pipe: ASSERT_EQ(mkfifo(odd.c_str(), 0600), 0); break;
+      case Shape::LinkToNothing: std::filesystem::create_symlink("nowhere", odd); break;
+    }
+
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), gemsKept);
+    EXPECT_EQ(linesLogged_, 1);
+    const std::string aside = path_ + setAsideAs;
+    EXPECT_THAT(lastLine_, HasSubstr("not a file")) << lastLine_;
+    EXPECT_THAT(lastLine_, HasSubstr("kept as " + aside)) << lastLine_;
+    EXPECT_EQ(ReadFile(path_ + ".damaged"), "an older one");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+    if (shape == Shape::Folder) {
+      EXPECT_EQ(ReadFile(aside + "/inside"), "kept");
+    }
+
+    Prefs::SetInt("gems", 5);
+    Prefs::Commit();
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 5);
+    EXPECT_EQ(linesLogged_, 0);
+  }
+}
+
 TEST_F(StorageTest, AFullDiskIsLoggedOnceLosesNothingAndIsCaughtUpWith) {
   Relaunch();
   Prefs::SetInt("gems", 1);
@@ -130,24 +199,58 @@ TEST_F(StorageTest, AFullDiskIsLoggedOnceLosesNothingAndIsCaughtUpWith) {
   EXPECT_EQ(ReadFile(folder_.PathOf("file")), "old");
 }
 
-TEST_F(StorageTest, AReadOnlyStoreIsStillRead) {
+// Nothing can be set aside there either, so whatever the store's shape the game plays unsaved, and says so
+TEST_F(StorageTest, AnAppendIsWholeOrNothingOnAFullDisk) {
+  const std::string path = folder_.PathOf("journal");
+  AppendToFile(path, "one\n");
+  {
+    const FullDisk full(10);
+    EXPECT_THROW(AppendToFile(path, "a line too long for the room left\n"), std::system_error);
+  }
+  EXPECT_EQ(ReadFile(path), "one\n");
+  AppendToFile(path, "two\n");
+  EXPECT_EQ(ReadFile(path), "one\ntwo\n");
+}
+
+// once.
+TEST_F(StorageTest, AReadOnlyFolderIsReadWhereItCanBeAndPlayedOnUnsaved) {
   constexpr uid_t kNobody = 65534;  // permissions do not bind root
-  Relaunch();
-  Prefs::SetInt("gems", 1);
-  Prefs::Commit();
-  globals_.reset();
-  chmod(path_.c_str(), 0444);
-  chmod(folder_.path().c_str(), 0555);
-  const bool wasRoot = geteuid() == 0 && seteuid(kNobody) == 0;
+  const struct {
+    const char* shape;
+    int gemsRead;
+    const char* why;
+  } kCases[] = {
+      {"a store", 1, "prefs.db cannot be written to"},
+      {"rubbish", 0, "the preferences are damaged (file is not a database), and cannot set"},
+      {"a folder", 0, "prefs.db is not a file, and cannot set"},
+  };
+  for (const auto& [shape, gemsRead, why] : kCases) {
+    SCOPED_TRACE(shape);
+    std::filesystem::remove_all(folder_.path());
+    std::filesystem::create_directory(folder_.path());
+    StoreGems(1);
+    if (shape == std::string("rubbish")) WriteFile(path_, std::string(5000, 'x'));
+    if (shape == std::string("a folder")) {
+      std::filesystem::remove(path_);
+      std::filesystem::create_directory(path_);
+    }
+    chmod(path_.c_str(), 0555);
+    chmod(folder_.path().c_str(), 0555);
+    const bool wasRoot = geteuid() == 0 && seteuid(kNobody) == 0;
 
-  Relaunch();
-  EXPECT_EQ(Prefs::GetInt("gems"), 1);
-  Prefs::SetInt("gems", 2);
-  Prefs::Commit();
-  EXPECT_EQ(linesLogged_, 1);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), gemsRead);
+    Prefs::SetInt("gems", 2);
+    for (int frame = 0; frame < 500; ++frame) Prefs::Commit();
+    EXPECT_EQ(Prefs::GetInt("gems"), 2) << "the run goes on with what it was shown";
+    EXPECT_EQ(linesLogged_, 1);
+    EXPECT_THAT(lastLine_, AllOf(HasSubstr(why), EndsWith("; progress will not be saved")));
 
-  EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
-  chmod(folder_.path().c_str(), 0700);
+    EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
+    chmod(folder_.path().c_str(), 0700);
+    chmod(path_.c_str(), 0700);
+    EXPECT_FALSE(std::filesystem::exists(path_ + ".damaged")) << "nothing was moved";
+  }
 }
 
 TEST_F(StorageTest, AStoreKilledMidWriteHoldsWholeFramesOnly) {
