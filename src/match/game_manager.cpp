@@ -47,7 +47,6 @@
 namespace rimshot {
 namespace {
 
-constexpr char kReviveKey[] = "revive_game";
 constexpr char kOldTutorialKey[] = "Tutorial_boolPrefs";  // 1 while the tutorial was pending
 
 constexpr float kMenuDarkness = 0.5f;

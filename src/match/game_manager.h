@@ -38,6 +38,10 @@ class GameManager : public SingletonMono<GameManager> {
  public:
   static void Describe(Type<GameManager>& type);
 
+  /// 1 when the next load replays a round after a watched revive: written by the loss screen, read and
+  /// cleared here.
+  static constexpr char kReviveKey[] = "revive_game";
+
   /// Set once a load has seen the tutorial done; the only thing that one load passes to the next in memory.
   static bool& showCrossPromo();
 

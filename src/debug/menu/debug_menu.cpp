@@ -18,13 +18,13 @@
 #include "match/opponents/name_flag_picker.h"
 #include "presentation/schemes/color_scheme.h"
 #include "progression/skins/game_customization.h"
+#include "shell/boot/scene_loader_so.h"
 #include "shell/persistence/singleton_playerprefs.h"
 #include "shell/variants/level_variant.h"
 
 namespace rimshot {
 namespace {
 
-constexpr char kEventKey[] = "EVENT_DBG";
 constexpr std::array kEventNames{"No event", "Christmas", "China"};
 constexpr int kEndless = 1'000'000;  // goals, and seconds
 constexpr float kAutoWinDelay = 2;
@@ -135,7 +135,7 @@ void DebugMenu::TextUpdate() {
   fixSchemeText->text = schemeFixed ? "Fixed" : "Unfixed";
   bossThingText->text = alwaysBossLevel ? "Bosses only" : "Capmaign";
   alwaysWinText->text = alwaysWin ? "Autowin" : "No autowin";
-  if (const std::size_t event = Prefs::GetInt(kEventKey); event < kEventNames.size())
+  if (const std::size_t event = Prefs::GetInt(SceneLoaderSO::kEventDebugKey); event < kEventNames.size())
     eventText->text = kEventNames[event];
 }
 
@@ -168,8 +168,8 @@ void DebugMenu::BossLevelFix() { Toggle(alwaysBossLevel); }
 void DebugMenu::Restart() { GameManager::Instance()->Restart(); }
 
 void DebugMenu::SetEvent() {
-  const int event = Prefs::GetInt(kEventKey);
-  Prefs::SetInt(kEventKey, event == 0 || event == 1 ? event + 1 : 0);
+  const int event = Prefs::GetInt(SceneLoaderSO::kEventDebugKey);
+  Prefs::SetInt(SceneLoaderSO::kEventDebugKey, event == 0 || event == 1 ? event + 1 : 0);
   TextUpdate();
 }
 

@@ -1,7 +1,5 @@
 #include "presentation/screens/ui_challenge_result_screen.h"
 
-#include <chrono>
-
 #include "engine/core/type.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/prefs.h"
@@ -18,7 +16,6 @@ namespace rimshot {
 namespace {
 
 constexpr int kChallengeMenuVariant = 2;
-constexpr auto kNextDayAfter = std::chrono::hours(24);
 
 }  // namespace
 
@@ -59,7 +56,8 @@ void UIChallengeResultScreen::PushParamsWin() {
     customize->Unlock(mark, index);
     customize->Equip(mark, index);
     SingletonPlayerprefs::Save();
-    Prefs::SetString("lockedChallengeTime", Clock::ToLocalText(Clock::Now() + kNextDayAfter));
+    Prefs::SetString(ChallengeNode::kLockedTimeKey,
+                     Clock::ToLocalText(Clock::Now() + ChallengeNode::kNextDayAfter));
   }
   KitWrapper::TrackEvent(locked ? "challenge_won_first" : "challenge_won_replay",
                          challenge->chosenChallenge + 1);

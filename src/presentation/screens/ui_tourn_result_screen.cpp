@@ -321,7 +321,7 @@ void UITournResultScreen::OnReviveClosed(bool earned) {
     return;
   }
   levelN = failedLvl;
-  Prefs::SetInt("revive_game", 1);
+  Prefs::SetInt(GameManager::kReviveKey, 1);
   SingletonPlayerprefs::Save();
   CancelFailed();
   KitWrapper::TrackEvent("watch_revive", (levelN + 1) % Ladder::kRounds);

@@ -22,7 +22,6 @@
 namespace rimshot {
 namespace {
 
-constexpr char kLockedTimeKey[] = "lockedChallengeTime";
 constexpr char kNoDate[] = "No date";
 constexpr char kActiveKey[] = "activateChallenge";
 constexpr char kActiveIndexKey[] = "activateChallengeIndex";

@@ -95,6 +95,8 @@ class ChallengeNode : public Behaviour {
   static void AutoShowChallengePopupPref();
   /// Reports the opening of that day once, the first time it opens.
   static void ReportOpened(int day);
+  /// When the next day opens, as local date text: written by the challenge's result screen, read here.
+  static constexpr char kLockedTimeKey[] = "lockedChallengeTime";
   /// How long after a won day the next one opens.
   static constexpr auto kNextDayAfter = std::chrono::hours(24);
 

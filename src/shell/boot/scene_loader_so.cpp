@@ -85,7 +85,7 @@ bool SceneLoaderSO::NewTutor() { return PyxKit::gameConfig().new_tutorial != 0; 
 bool SceneLoaderSO::HasEventScene() { return PyxKit::gameConfig().has_event_scene != 0; }
 
 int SceneLoaderSO::EventId() const {
-  return debugScene.Empty() ? PyxKit::gameConfig().active_event : Prefs::GetInt("EVENT_DBG");
+  return debugScene.Empty() ? PyxKit::gameConfig().active_event : Prefs::GetInt(kEventDebugKey);
 }
 
 const SceneReference* SceneLoaderSO::GetEventScene() const {

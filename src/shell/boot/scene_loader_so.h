@@ -12,6 +12,9 @@ namespace rimshot {
 /// loads it beside the UI scene.
 class SceneLoaderSO : public Asset {
  public:
+  /// The event that the debug menu forces, read in place of the configuration's while the debug scene is on.
+  static constexpr char kEventDebugKey[] = "EVENT_DBG";
+
   struct EventSceneType {
     static void Describe(Type<EventSceneType>& type);
 
