@@ -6,18 +6,14 @@
 #include "engine/core/log.h"
 #include "engine/core/type.h"
 #include "engine/platform/prefs.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/timers/singleton_timer.h"
-#include "match/bots/bot_difficulty_controller.h"
 #include "match/gameplay_manager.h"
 #include "match/gem_rush/ui_gem_rush_bar.h"
 #include "match/gem_rush/ui_gem_rush_result_screen.h"
 #include "match/modes/gem_rush_tester.h"
-#include "match/modes/ladder.h"
 #include "match/tutorial/ui_new_tutor.h"
 #include "presentation/screens/mission_popup.h"
 #include "presentation/screens/ui_challenge_result_screen.h"
@@ -29,30 +25,26 @@
 #include "presentation/screens/ui_tourn_result_screen.h"
 #include "presentation/settings/controls_settings.h"
 #include "presentation/settings/ui_settings.h"
-#include "presentation/widgets/ui_button.h"
 #include "progression/challenges/challenge_node.h"
 #include "progression/chests/chest_room.h"
 #include "progression/events/events_manager.h"
 #include "progression/missions/missions_match.h"
 #include "progression/skins/customize_node.h"
-#include "progression/skins/customize_settings.h"
-#include "progression/skins/game_customization.h"
 #include "publisher_sdk/promotion/pyx_promo_box.h"
 #include "publisher_sdk/pyx_kit.h"
 #include "shell/boot/scene_loader_so.h"
 #include "shell/localization/localize_manager.h"
 #include "shell/persistence/singleton_playerprefs.h"
-#include "shell/publisher/kit_wrapper.h"
 
+// A load's menu: what it shows at its start, the popups due over it, and the challenge button.
 namespace rimshot {
+
 namespace {
 
 constexpr char kOldTutorialKey[] = "Tutorial_boolPrefs";  // 1 while the tutorial was pending
 
 constexpr float kMenuDarkness = 0.5f;
 constexpr float kMenuFadeSeconds = 0.3f;
-constexpr float kCustomizeHideDelay = 0.12f;
-constexpr float kAutoStartDelay = 0.2f;
 constexpr int kEventButtonLevel = 4;  // the second tournament
 
 // The values of `challengeVariant`.
@@ -187,14 +179,14 @@ void GameManager::Start() {
   ShowMenu();
   if (fakeTutor) EndTryRound();
   if (IsRatingDue()) rateUsScreen->ShowRatePopup();
-  if (ChallengeNode::HasActiveChallenge() && noTutorial && !gemsLevel) {
+  if (ChallengeNode::HasActiveChallenge() && IsOrdinaryRound()) {
     ArmChallenge();
-  } else if (noTutorial && !gemsLevel && EventsManager::Instance()->IsAutoShowPopup()) {
+  } else if (IsOrdinaryRound() && EventsManager::Instance()->IsAutoShowPopup()) {
     ShowEventPopup();
   }
   const int menuLevel = challengeBtn->appearLevel;
   if ((levelN >= menuLevel || menuLevel <= 1) && challengeVariant == kChallengeMenu && rateShowed &&
-      noTutorial && !gemsLevel)
+      IsOrdinaryRound())
     ShowChallengesMenu();
   missionBtn->SetActive(MissionsMatch::Instance()->IsShowbutton());
   if (rateShowed) ShowMissions();
@@ -219,6 +211,41 @@ bool GameManager::ResumeReward() {
     return true;
   }
   return false;
+}
+
+void GameManager::ShowMenu() {
+  mainMenuText->Appear();
+  uiMenuGroup->SetActive(!gemsLevel);
+  gameplay->blackness->SetActive(!gemsLevel);
+  if (!gemsLevel) gameplay->blackness->color.a = kMenuDarkness;
+}
+
+// Right after the first win, whether that was the tutorial's or a tournament round's.
+bool GameManager::IsRatingDue() const {
+  return !rateShowed && (activeTutorial ? levelN == 0 && noTutorial : levelN == 1);
+}
+
+// A try round takes two loads: the one that plays it makes sure that the next comes back to the menu.
+void GameManager::EndTryRound() {
+  if (noTutorial) {
+    fakeTutor = false;
+    jumpDirectional = jumpDirSelected.Value();
+    controlsSettings->Appear(fakeControls ? 1 : 0);
+  } else {
+    fakeTutorNoRepeats = false;
+  }
+  SingletonPlayerprefs::Save();
+}
+
+void GameManager::ClearMenuAway() {
+  startScreen->SetActive(false);
+  TweenAlpha(*gameplay->blackness, 0, kMenuFadeSeconds);
+  gemsObj->SetActive(false);
+}
+
+void GameManager::FadeMainScreen(bool enable) {
+  TweenAlpha(*uiMenuGroup, enable ? 1 : 0, kMenuFadeSeconds);
+  mainMenuText->FinalTextActivate(enable);
 }
 
 void GameManager::ShowEventPopup() {
@@ -283,6 +310,15 @@ void GameManager::StartChallenge() {
   }
 }
 
+void GameManager::ChangeChallengeName(const std::string& newName) {
+  challengeNameString =
+      LocalizeManager::Instance()->GetValue(LocalizeManager::GetChallengeKeyByLabel(newName));
+  challengeBtn->ChangeBtnText(challengeNameString);
+  if (challenge->challengeHeader) challenge->challengeHeader->text = challengeNameString;
+  challengeWinScreen->headerText->text = challengeNameString;
+  challengeLooseScreen->headerText->text = challengeNameString;
+}
+
 void GameManager::ShowMissions() {
   if (!IsShowMissionPopup()) return;
   missionPopup->Appear();
@@ -301,178 +337,8 @@ void GameManager::InitRank(const Rank& rank) {
   if (open) uIMenuRank->FillRank(rank);
 }
 
-// Right after the first win, whether that was the tutorial's or a tournament round's.
-bool GameManager::IsRatingDue() const {
-  return !rateShowed && (activeTutorial ? levelN == 0 && noTutorial : levelN == 1);
-}
-
-void GameManager::ShowMenu() {
-  mainMenuText->Appear();
-  uiMenuGroup->SetActive(!gemsLevel);
-  gameplay->blackness->SetActive(!gemsLevel);
-  if (!gemsLevel) gameplay->blackness->color.a = kMenuDarkness;
-}
-
-// A try round takes two loads: the one that plays it makes sure that the next comes back to the menu.
-void GameManager::EndTryRound() {
-  if (noTutorial) {
-    fakeTutor = false;
-    jumpDirectional = jumpDirSelected.Value();
-    controlsSettings->Appear(fakeControls ? 1 : 0);
-  } else {
-    fakeTutorNoRepeats = false;
-  }
-  SingletonPlayerprefs::Save();
-}
-
-void GameManager::ClearMenuAway() {
-  startScreen->SetActive(false);
-  TweenAlpha(*gameplay->blackness, 0, kMenuFadeSeconds);
-  gemsObj->SetActive(false);
-}
-
-void GameManager::StartByItself() {
-  SingletonTimer::AddTimer(kAutoStartDelay, {*this, [this] { TapToStart(); }});
-}
-
-void GameManager::TapToStart() {
-  if (!activeChallenge) gemRushBar->DeactivateGemsTimer();
-  ClearMenuAway();
-  SingletonTimer::AddTimer(kCustomizeHideDelay, {*this, [this] { customize->SetActive(false); }});
-  if (!noTutorial) gameplay->TutorialLevel();
-  gameplay->StartGame();
-  mainMenuText->GameStarted();
-}
-
-void GameManager::EndGame(bool won) {
-  if (noTutorial && !gemsLevel) EventsManager::Instance()->IncreaseShowPopupPref();
-  if (!gemsLevel && (noTutorial || fakeTutor)) KitWrapper::ShowInterstitial("ad_interstitial_endround");
-  win = won;
-  ResultContinue();
-}
-
-void GameManager::ResultContinue() {
-  switch (std::exchange(resultIE, ResultStep::Over)) {
-    case ResultStep::Outcome: resultIE = ShowOutcome(); break;
-    case ResultStep::Chest:
-      winScreen->Appear();
-      resultIE = ResultStep::End;
-      break;
-    case ResultStep::End: TapToEnd(); break;
-    case ResultStep::Over: break;
-  }
-}
-
-GameManager::ResultStep GameManager::ShowOutcome() {
-  if (win && IsNewTutorialRound()) {
-    FinishTutorial();
-    return ResultStep::End;
-  }
-  if (activeChallenge) {
-    UIChallengeResultScreen& screen = win ? *challengeWinScreen : *challengeLooseScreen;
-    screen.PushParams();
-    screen.Appear();
-    return ResultStep::End;
-  }
-  if (win && gemsLevel) {
-    gemRushScreen->PushParams();
-    gemRushScreen->Appear();
-    return ResultStep::End;
-  }
-  const bool semiFinal = Ladder::RoundOf(levelN) == Ladder::Round::SemiFinal;
-  const bool tryRound = fakeTutor;
-  UITournResultScreen& screen = win ? *winScreen : *looseScreen;
-  screen.PushParams();
-  if (tryRound) return ResultStep::Over;  // it reloads at once, with no result screen and no bonus chest
-  if (win && semiFinal) {
-    chestScreen->Appear();
-    return ResultStep::Chest;
-  }
-  screen.Appear();
-  return ResultStep::End;
-}
-
-void GameManager::FinishTutorial() {
-  MissionsMatch::Report(MissionType::M6, true);
-  noTutorial = true;
-  winScreen->IncreaseGemsLevel();
-  GameplayManager::IncreaseTutorPhase();
-  KitWrapper::TrackLevelCompleted(2, 1);
-  newTutorRoadmap->SetActive(false);
-  SingletonTimer::AddTimer(0.3f, {*this, [this] { tutorialResultScreen->Appear(); }});
-}
-
-void GameManager::TapToEnd() {
-  if (std::exchange(leaving_, true)) return;
-  DisableAllButtons(winScreen->object(), false);
-  if (noTutorial && levelN > 1) KitWrapper::ShowInterstitial("ad_interstitial_round");
-  TheEnd();
-}
-
-void GameManager::TheEnd() {
-  scoreMy = 0;
-  scoreHis = 0;
-  SingletonPlayerprefs::Save();
-  Restart();
-}
-
-void GameManager::Restart() { sceneLoader->Restart(); }
-
-void GameManager::GoToChestRoom() {
-  // A room under way keeps its entry of the loop.
-  if (!ChestRoom::IsBuilt()) {
-    roomLoopPos = roomLoopPos + 1;
-    SingletonPlayerprefs::Save();
-  }
-  if (Camera* camera = Camera::Main()) camera->SetEnabled(false);
-  chestRoom->SetActive(true);
-  gemsObj->SetActive(true);
-  StartFlash(1);
-}
-
-bool GameManager::DoJudge(bool isFinal, float timer, bool noTutorial) {
-  if (!judgeActive || gemsLevel || !noTutorial || activeChallenge) return false;
-  return GameCustomization::Instance()->JudgeProcess(isFinal, timer);
-}
-
-void GameManager::DisableAllButtons(const GameObject& screen, bool withGODisable) {
-  for (UIButton* button : screen.GetAllInChildren<UIButton>(Search::All)) {
-    if (&button->object() == &screen) continue;
-    button->interactable = false;
-    if (withGODisable) button->SetActive(false);
-  }
-}
-
-void GameManager::FadeMainScreen(bool enable) {
-  TweenAlpha(*uiMenuGroup, enable ? 1 : 0, kMenuFadeSeconds);
-  mainMenuText->FinalTextActivate(enable);
-}
-
-void GameManager::StartFlash(float flashTime) {
-  flash->SetActive(true);
-  flash->color.a = 1;
-  KillTweens(*flash);
-  TweenAlpha(*flash, 0, flashTime).OnComplete(*this, [this] { flash->SetActive(false); });
-}
-
-void GameManager::ChangeChallengeName(const std::string& newName) {
-  challengeNameString =
-      LocalizeManager::Instance()->GetValue(LocalizeManager::GetChallengeKeyByLabel(newName));
-  challengeBtn->ChangeBtnText(challengeNameString);
-  if (challenge->challengeHeader) challenge->challengeHeader->text = challengeNameString;
-  challengeWinScreen->headerText->text = challengeNameString;
-  challengeLooseScreen->headerText->text = challengeNameString;
-}
-
 void GameManager::WithdrawConsent() {
   if (PyxKit::isGdprApplicable() == true) PyxKit::revokeGdprConsent();
-}
-
-void GameManager::UpdateString() {
-  const Ref<BotDifficultyController> bots = BotDifficultyController::Instance();
-  if (!bots || !botDifText) return;
-  botDifText->text = fmt::format("Difficulty: {}\nMin: {}\nMax: {}", bots->botDifficulty,
-                                 bots->botDifMin.Value(), bots->botDifMax.Value());
 }
 
 }  // namespace rimshot

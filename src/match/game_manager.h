@@ -34,6 +34,8 @@ class UITournResultScreen;
 
 /// The cycle of one scene load: the menu with its popups, the start of the round, the result screens one
 /// after another, and the reload for the next round. What the next round is, the next load decides afresh.
+/// The menu and its popups are written in game_manager.cpp, the round's start and end in
+/// game_manager_round.cpp, and the result sequence in game_manager_results.cpp.
 class GameManager : public SingletonMono<GameManager> {
  public:
   static void Describe(Type<GameManager>& type);
@@ -83,6 +85,8 @@ class GameManager : public SingletonMono<GameManager> {
   /// Refreshes the debug read-out of the bot's difficulty.
   void UpdateString();
 
+  /// A round of the tournament or a challenge: the tutorial is behind and it is no gem rush.
+  bool IsOrdinaryRound() const { return noTutorial && !gemsLevel; }
   /// This load replays a round after a watched revive.
   bool HasReviveGame() const { return hasReviveGame_; }
   bool isCustomizeAvailable() const { return levelN >= customizeAppearLevel; }

@@ -537,7 +537,7 @@ void GameplayManager::ReportToMissions(bool playerWon) const {
   const Ref<MissionsMatch> missions = MissionsMatch::Instance();
   if (!missions) return;
   if (_manager->gemsLevel) missions->Match(MissionType::M1, {scoreMy.Value()});
-  if (!playerWon || !noTutorial || _manager->gemsLevel || _manager->activeChallenge) return;
+  if (!playerWon || !_manager->IsOrdinaryRound() || _manager->activeChallenge) return;
   missions->Match(MissionType::M2, {scoreMy.Value()});
   missions->Match(MissionType::M4, {kRoundSeconds - gameTimer->second});
   for (const MissionType won : {MissionType::M5, MissionType::M7}) missions->Match(won, {true});

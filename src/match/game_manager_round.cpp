@@ -1,0 +1,51 @@
+#include <fmt/core.h>
+
+#include "engine/ui/text.h"
+#include "framework/timers/singleton_timer.h"
+#include "match/bots/bot_difficulty_controller.h"
+#include "match/game_manager.h"
+#include "match/gameplay_manager.h"
+#include "match/gem_rush/ui_gem_rush_bar.h"
+#include "presentation/screens/ui_main_menu_text.h"
+#include "progression/events/events_manager.h"
+#include "progression/skins/customize_node.h"
+#include "shell/publisher/kit_wrapper.h"
+
+// The round itself: its start, from the menu or by itself, and its end.
+namespace rimshot {
+
+namespace {
+
+constexpr float kCustomizeHideDelay = 0.12f;
+constexpr float kAutoStartDelay = 0.2f;
+
+}  // namespace
+
+void GameManager::StartByItself() {
+  SingletonTimer::AddTimer(kAutoStartDelay, {*this, [this] { TapToStart(); }});
+}
+
+void GameManager::TapToStart() {
+  if (!activeChallenge) gemRushBar->DeactivateGemsTimer();
+  ClearMenuAway();
+  SingletonTimer::AddTimer(kCustomizeHideDelay, {*this, [this] { customize->SetActive(false); }});
+  if (!noTutorial) gameplay->TutorialLevel();
+  gameplay->StartGame();
+  mainMenuText->GameStarted();
+}
+
+void GameManager::EndGame(bool won) {
+  if (IsOrdinaryRound()) EventsManager::Instance()->IncreaseShowPopupPref();
+  if (!gemsLevel && (noTutorial || fakeTutor)) KitWrapper::ShowInterstitial("ad_interstitial_endround");
+  win = won;
+  ResultContinue();
+}
+
+void GameManager::UpdateString() {
+  const Ref<BotDifficultyController> bots = BotDifficultyController::Instance();
+  if (!bots || !botDifText) return;
+  botDifText->text = fmt::format("Difficulty: {}\nMin: {}\nMax: {}", bots->botDifficulty,
+                                 bots->botDifMin.Value(), bots->botDifMax.Value());
+}
+
+}  // namespace rimshot
