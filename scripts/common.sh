@@ -32,5 +32,7 @@ build() {
   if [ ! -f "$folder/build.ninja" ] || [ $# -gt 0 ]; then
     cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@" >&2
   fi
-  cmake --build "$folder" --target "$target" >&2
+  # Nothing is said when nothing is to be done, so that "./play --version" prints the version alone.
+  cmake --build "$folder" --target "$target" 2>&1 |
+    { grep --line-buffered -vx -e '\[0/[0-9]*\] Re-checking globbed directories\.\.\.' -e 'ninja: no work to do\.' || true; } >&2
 }

@@ -1,9 +1,11 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/platform/web.h"
+#include "publisher_sdk/config/remote_config.h"
 
 namespace rimshot {
 namespace {
@@ -17,6 +19,14 @@ Vec2 ParseSize(const std::string& text) {
     throw CLI::ValidationError("--size", "'" + text + "' is not a size such as 540x960");
   }
   return {width, height};
+}
+
+std::string CheckLanguage(const std::string& code) {
+  const auto& known = RemoteLocalizedMessages::kLanguages;
+  if (std::ranges::find(known, code) != known.end()) return "";
+  std::string list;
+  for (const std::string_view language : known) list += (list.empty() ? "" : " ") + std::string(language);
+  return "'" + code + "' is not one of " + list;
 }
 
 std::string CheckAddress(const std::string& url) {
@@ -38,7 +48,8 @@ Options Options::Parse(int argc, char** argv, const std::string& about,
          "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The size of the window")
       ->type_name("WxH");
   app.add_option("--language", options.language, "A language code such as de, instead of the system's")
-      ->type_name("CODE");
+      ->type_name("CODE")
+      ->check(CheckLanguage, "");
   app.add_option("--publisher", options.publisher, "The address of all publisher services")
       ->type_name("URL")
       ->check(CheckAddress, "");

@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/input.h"
 #include "engine/render/particle_system.h"
+#include "framework/triggers/trigger.h"
 #include "support/match_fixture.h"
 
 namespace rimshot {
@@ -49,6 +50,26 @@ TEST(Controls, JumpToTheSideTappedOrOnwardsWithOneButton) {
     game.player().rb->velocity = {};
     game.Tap({0.8f, 0.5f});
     EXPECT_LT(body.velocity.y, 0) << "no jump from above the ceiling";
+  }
+}
+
+TEST(Controls, SpaceWithATapOnTheLeftJumpsRightAndThenLeft) {
+  for (const bool directional : {true, false}) {
+    MatchFixture game({.script = directional ? "" : "pref controlsSelected_boolPrefs 1"});
+    game.BeginUnopposed();
+    HoopCharacter& hoop = game.player();
+    std::string raised;
+    hoop.jump->AddCallback(hoop, [&] { raised += "jump "; });
+    if (hoop.jumpB) hoop.jumpB->AddCallback(hoop, [&] { raised += "jumpB "; });
+    const Vec2 left = Vec2(0.2f, 0.5f) * Screen::Size();
+    Input::PushKey(Key::Space, true);
+    Input::PushTouch(0, TouchPhase::Began, left);
+    game.Frame();
+    EXPECT_EQ(raised, directional ? "jump jumpB " : "jump ") << directional;
+    EXPECT_FLOAT_EQ(hoop.rb->velocity.x, directional ? -2.3f : 2.3f) << directional;
+    Input::PushKey(Key::Space, false);
+    Input::PushTouch(0, TouchPhase::Ended, left);
+    game.Frame();
   }
 }
 

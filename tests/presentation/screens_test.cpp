@@ -15,6 +15,7 @@
 #include "match/game_manager.h"
 #include "playtest/playtest.h"
 #include "presentation/screens/ui_locked_button.h"
+#include "presentation/screens/ui_main_menu_text.h"
 #include "presentation/screens/ui_tourn_result_screen.h"
 #include "presentation/widgets/ui_button.h"
 #include "progression/challenges/challenge_node.h"
@@ -48,6 +49,17 @@ class Menu : public Playtest {
   static GameManager& manager() { return *GameManager::Instance(); }
 };
 
+/// Where a rect lies on the screen's plane.
+Rect Spread(const RectTransform& rect) {
+  const Vec3 low = rect.TransformPoint(Vec3(rect.LocalRect().min, 0));
+  const Vec3 high = rect.TransformPoint(Vec3(rect.LocalRect().max, 0));
+  return {glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 int ShownKeys(const UITournResultScreen& screen) {
   return std::ranges::count_if(screen.keys, [](const auto& key) { return key->object().ActiveSelf(); });
 }
@@ -55,13 +67,13 @@ int ShownKeys(const UITournResultScreen& screen) {
 TEST(StartScreen, NamesTheTournamentItsCityAndTheRound) {
   const struct {
     int level;
-    const char *language, *tournament, *city, *round;
-  } cases[] = {{0, "en", "Tournament 1", "LAS VEGAS", "First round"},
-               {7, "de", "Turnier 2", "NEW YORK", "Finale"},
-               {154, "ru", "Турнир 39", "LAS VEGAS", "Полуфинал"}};
-  for (const auto& [level, language, tournament, city, round] : cases) {
+    const char *language, *tournament, *city, *round, *nameless;
+  } cases[] = {{0, "en", "Tournament 1", "LAS VEGAS", "First round", "Player"},
+               {7, "de", "Turnier 2", "NEW YORK", "Finale", "Spieler"},
+               {154, "ru", "Турнир 39", "LAS VEGAS", "Полуфинал", "Игрок"}};
+  for (const auto& [level, language, tournament, city, round, nameless] : cases) {
     Menu menu(level, "", language);
-    for (const char* words : {tournament, city, round}) EXPECT_TRUE(IsTextVisible(words)) << words;
+    for (const char* words : {tournament, city, round, nameless}) EXPECT_TRUE(IsTextVisible(words)) << words;
     menu.Run("press GameManager.TapToStart\nwait 0.4");
     for (const char* words : {tournament, round}) EXPECT_FALSE(IsTextVisible(words)) << words;
   }
@@ -72,8 +84,8 @@ TEST(StartScreen, ALockedButtonSaysWhatIsMissing) {
     int level, style, variant, cups;
     const char* answer;
   } cases[] = {{5, 1, 2, 0, "Unlocks at tournament 3"},
-               {5, 2, 2, 0, "5 matches to unlock"},
-               {9, 3, 2, 0, "1 match to unlock"},
+               {5, 2, 2, 0, "5 more wins to unlock"},
+               {9, 3, 2, 0, "1 more win to unlock"},
                {9, 4, 2, 0, "Unlocks at tournament 3"},
                {9, 7, 2, 0, "Coming soon"},
                {10, 3, 1, 2, "Collect 1 cup to unlock"},
@@ -82,10 +94,20 @@ TEST(StartScreen, ALockedButtonSaysWhatIsMissing) {
     Menu menu(level, fmt::format("config game_settings.challenge_delay_type {}\n"
                                  "config game_settings.challenge_variant {}\npref bossCups_intPrefs {}",
                                  style, variant, cups));
-    EXPECT_EQ(IsTextVisible("9/10"), level == 9 && style == 3);
+    EXPECT_EQ(IsTextVisible("1 win"), level == 9 && style == 3) << "the wins still to go";
     EXPECT_EQ(menu.Press(*menu.manager().challengeBtn->myBtn), answer != nullptr) << style;
     menu.Wait(0.5f);
     EXPECT_TRUE(!answer || IsTextVisible(answer)) << answer;
+    if (!answer) continue;
+    // The answer keeps clear of what the screen asks for, and of its edges.
+    const GameObject& answers = *UIButtonManager::instance()->animationComingSoon->Parent();
+    const auto shown =
+        std::ranges::find_if(answers.Children(), [](const auto& child) { return child->ActiveSelf(); });
+    ASSERT_NE(shown, answers.Children().end());
+    const Rect popup = Spread((*shown)->rect()), screen = Spread(answers.Parent()->rect());
+    EXPECT_FALSE(Overlap(popup, Spread(UIMainMenuText::Instance()->tapToStart->rect()))) << answer;
+    EXPECT_GE(popup.min.x - screen.min.x, 0.3f) << answer << ": 30 units of the canvas at least";
+    EXPECT_GE(screen.max.x - popup.max.x, 0.3f) << answer;
   }
 }
 

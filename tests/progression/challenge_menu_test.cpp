@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,29 @@ TEST(ChallengeMenu, ADayOutsideTheListHasNoRewardSkin) {
   Menu().bossFightN = 15;
   EXPECT_EQ(Menu().GetMark(), -1);
   EXPECT_EQ(Menu().GetIndex(), -1);
+}
+
+TEST(ChallengeMenu, OpensWithNoRowCutAtTheTopOfTheList) {
+  // Each day's reward: mark and index.
+  constexpr std::pair<int, int> kRewards[] = {{1, 24}, {0, 30}, {1, 25}, {0, 31}, {0, 32}, {1, 26}, {0, 33}};
+  for (const int owned : {0, 1, 4, 7}) {
+    std::string script = "pref autoShowChallenge 1";
+    for (int day = 0; day < owned; ++day)
+      script += fmt::format("\npref skin_{}_{} 1", kRewards[day].first, kRewards[day].second);
+    MatchFixture game({.level = 12, .script = script});
+    Menu().Appear(true);
+    game.Wait(1);
+    const RectTransform& list = Menu().contentRT->Parent()->object().rect();
+    const float top = list.LocalRect().max.y;
+    for (int day = 0; day < std::ssize(Menu().btns); ++day) {
+      const RectTransform& card = Day(day).rect();
+      const auto inList = [&](float y) {
+        return list.InverseTransformPoint(card.TransformPoint({0, y, 0})).y;
+      };
+      const float cardTop = inList(card.LocalRect().max.y), cardFoot = inList(card.LocalRect().min.y);
+      EXPECT_FALSE(cardTop > top + 1 && cardFoot < top - 1) << owned << " owned, day " << day + 1;
+    }
+  }
 }
 
 TEST(ChallengeResults, OnlyMenuChallengesKeepTheBossFightCounter) {

@@ -173,6 +173,26 @@ TEST_F(Missions, ACurrentMissionWhoseRecordStartedAfreshWaitsInItsSlot) {
   EXPECT_EQ(std::set(current.begin(), current.end()).size(), 3u) << Prefs::GetString("list_current");
 }
 
+TEST_F(Missions, AGoalReachedBeforeTheMissionsCouldHearOfItCountsAsDoneAtLoad) {
+  // The tutorial was finished before the missions began: its mission is done, and can be claimed.
+  MissionModule model(catalogue(), {M6});
+  EXPECT_EQ(Record(M6).State, StateType::Completed);
+  EXPECT_EQ(Record(M6).Progress, 1);
+  EXPECT_TRUE(Record(M6).HasOldProgress) << "the popup fills its bar";
+  std::vector<std::string> current;
+  for (const MissionState& state : model.GetMissionsByInit()) current.push_back(MissionName(state.Type));
+  EXPECT_EQ(current, (std::vector<std::string>{"M2", "M5", "M6"}));
+
+  // Only an active record moves: a claimed one stays claimed, and without the goal reached nothing changes.
+  for (const auto& [before, reached, after] : {std::tuple{StateType::Claim, true, StateType::Claim},
+                                               {StateType::Lock, true, StateType::Lock},
+                                               {StateType::Active, false, StateType::Active}}) {
+    JsonPrefsUtility::SetType(MissionState{.Type = M6, .State = before}, "missionStateKey_M6");
+    MissionModule again(catalogue(), reached ? std::vector{M6} : std::vector<MissionType>{});
+    EXPECT_EQ(Record(M6).State, after) << static_cast<int>(before) << reached;
+  }
+}
+
 TEST_F(Missions, ProgressStopsAtTheTargetAndKeepsWhatThePlayerLastSaw) {
   MissionModule model = Load();
   model.AddProgress(M2, 4);

@@ -124,6 +124,22 @@ TEST(Skins, TheBotDressesUpFromTheThirdTournamentAndNeverLikeThePlayer) {
   std::set<int> drawn;
   for (int draw = 0; draw < 200; ++draw) drawn.insert(game.skins().GetNonPlayerSkin(0).prefsIndex);
   EXPECT_EQ(drawn, (std::set{1, 2, 4, 5, 6, 7, 8}));
+
+  // The rounds ask for a kind of page, which need not be where it stands in the catalogue.
+  for (const CustomizeSkinsTypes kind :
+       {CustomizeSkinsTypes::RARE, CustomizeSkinsTypes::LEGENDARY, CustomizeSkinsTypes::CHESTROOM,
+        CustomizeSkinsTypes::CHALLENGECOMMON, CustomizeSkinsTypes::CHALLENGERARE}) {
+    std::set<int> onPage;
+    for (const CustomizeSkinsType& page : game.skins().Settings().customizeSkins[kHoops].types) {
+      if (page.type != kind) continue;
+      for (const CustomizeSkin& skin : page.skins) onPage.insert(skin.prefsIndex);
+      break;
+    }
+    for (int draw = 0; draw < 50; ++draw) {
+      EXPECT_TRUE(onPage.contains(game.skins().GetNonPlayerSkin(static_cast<int>(kind)).prefsIndex))
+          << static_cast<int>(kind);
+    }
+  }
 }
 
 TEST(RandomUnlock, PricesRiseByGroupAndSurviveAnyRemoteValue) {

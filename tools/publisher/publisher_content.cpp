@@ -8,14 +8,21 @@
 namespace rimshot {
 namespace {
 
-// "$URL" stands for the server's own address.
+// "$URL" stands for the server's own address. The ads are capped as a publisher would cap them: an
+// interstitial only as a round is left, not before its result, none in the first two minutes, then at most
+// one in three minutes and six in half an hour; the gems for a video at most three times an hour, five
+// minutes apart.
 constexpr std::pair<const char*, const char*> kConfigEdits[] = {
     {"runtime", R"({"status": 1, "gdpr_applicable": 1600000000})"},
-    {"ads_places.0.status", R"("skip")"},
+    {"ads_places.0.status", R"("off")"},
     {"ads_places.1.status", R"("skip")"},
-    {"ads_places.2.status", R"("always")"},
-    {"ads_groups", R"([{"group": "default", "skip_after_start": 30, "skip_after_interstitial": 60,
-                        "skip_after_rewarded": 30, "skip_period_duration": 600, "skip_period_limit": 4}])"},
+    {"ads_places.2.status", R"("skip")"},
+    {"ads_places.12", R"({"place": "ad_rewarded_watchvideo", "group": "watch_video", "status": "skip",
+                          "type": "rewarded"})"},
+    {"ads_groups", R"([{"group": "default", "skip_after_start": 120, "skip_after_interstitial": 180,
+                        "skip_after_rewarded": 120, "skip_period_duration": 1800, "skip_period_limit": 6},
+                       {"group": "watch_video", "skip_after_start": 120, "skip_after_rewarded": 300,
+                        "skip_period_duration": 3600, "skip_period_limit": 3}])"},
     {"ads_settings.banner_disabled", "0"},
     {"ads_settings.banner_bg_color", R"("#1E1650")"},
     {"ads_settings.banner_bg_padding", "50"},

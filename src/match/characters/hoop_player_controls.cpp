@@ -28,11 +28,12 @@ void HoopPlayerControls::Update() {
   if (match.ended) return;
   const std::optional<Vec2> press = PressOfThisFrame();
   // Keys stand for taps: Left for one on the left half, Space and Right for one on the right.
-  const bool tapped =
-      press || Input::KeyDown(Key::Space) || Input::KeyDown(Key::Right) || Input::KeyDown(Key::Left);
+  const bool spaced = Input::KeyDown(Key::Space) || Input::KeyDown(Key::Right);
+  const bool tapped = press || spaced || Input::KeyDown(Key::Left);
   const bool left = match.jumpDirectional &&
                     ((press && press->x <= Screen::Size().x / 2) || (!press && Input::KeyDown(Key::Left)));
-  if (jump && tapped && !left) jump->Raise(this);
+  // Space with a tap on the left half is both jumps, the right one first.
+  if (jump && tapped && (!left || spaced)) jump->Raise(this);
   if (jumpB && left) jumpB->Raise(this);
 }
 

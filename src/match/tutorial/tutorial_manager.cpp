@@ -169,6 +169,8 @@ bool TutorialManager::ScoreVirtual(HoopCharacter& hoop, Basket&) {
     _manager->newTutorRoadmap->StepComplete(false);
     KitWrapper::TrackLevelCompleted(kFreePlayLevel, 1);
     if (!noTutorial) ControlsEnable(Side::Both, false);
+  } else if (!ended) {
+    _manager->newTutorRoadmap->GoalsLeftChanged();
   }
   FollowTutorialGoal();
   return true;

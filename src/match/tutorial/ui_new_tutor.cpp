@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tweens.h"
+#include "engine/core/strings.h"
 #include "engine/core/type.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -62,7 +63,10 @@ void UINewTutor::StepComplete(bool instant) {
   }
   circles[stepN]->sprite = completed;
   if (stepN + 1 < circles.size()) circles[stepN + 1]->sprite = inprogress;
-  if (!instant && stepN == 0) RoadMapAnnounce(Localized("now_repeat"));
+  if (!instant && stepN == 0) {
+    repeating_ = true;
+    RoadMapAnnounce(RepeatText());
+  }
   numbers.at(stepN++)->SetActive(false);
 }
 
@@ -98,11 +102,24 @@ void UINewTutor::RoadMapAnnounce(const std::string& s) {
           TweenMove(announce->transform(), description->transform().Position(), kGlideSeconds).Elastic(1, 1))
       .Join(TweenAlpha(*description, 0, kGlideSeconds))
       .Join(TweenSize(announce->rect(), description->rect().SizeDelta(), kGlideSeconds).Elastic(1, 1))
-      .OnComplete(*this, [this, s] {
-        description->text = s;
+      .OnComplete(*this, [this] {
+        description->text = announce->text;
         description->color = kWhite;
         announce->SetActive(false);
       });
+}
+
+// The goals that the free play still asks for.
+std::string UINewTutor::RepeatText() const {
+  const GameplayManager& match = *GameplayManager::Instance();
+  return ReplaceAll(Localized("now_repeat"), "{0}",
+                    std::to_string(std::max(match.maxBalls - match.scoreMy, 0)));
+}
+
+void UINewTutor::GoalsLeftChanged() {
+  if (!repeating_) return;
+  // While the announcement still glides onto the description, it is what the description takes.
+  (announce->object().ActiveSelf() ? announce : description)->text = RepeatText();
 }
 
 void UINewTutor::JustAnnounce(const std::string& s) {

@@ -30,6 +30,8 @@ class UINewTutor : public Behaviour {
   void RoadMapAnnounce(const std::string& s);
   /// Pops `s` up in the middle for a moment.
   void JustAnnounce(const std::string& s);
+  /// After a goal of the free play: what is asked says how many are left.
+  void GoalsLeftChanged();
 
   Ref<Sprite> empty, inprogress, completed;
   std::vector<Ref<Image>> circles, ticks;
@@ -40,10 +42,12 @@ class UINewTutor : public Behaviour {
  private:
   void LateUpdate() override;
   Sequence PopAnnouncement(const std::string& s);
+  std::string RepeatText() const;
   Routine AnnounceMatch();
 
-  std::size_t stepN = 0;  // the next stage to complete
-  Vec3 announcePos0;      // local
+  std::size_t stepN = 0;    // the next stage to complete
+  bool repeating_ = false;  // the free play's count is announced
+  Vec3 announcePos0;        // local
   Vec2 announceSZ;
 };
 

@@ -21,7 +21,7 @@ constexpr float kPulseSeconds = 0.2f;
 constexpr float kPulsePause = 2;
 
 constexpr float kPopupSeconds = 3;
-constexpr float kScreenMargin = 24;
+constexpr float kScreenMargin = 40;
 
 }  // namespace
 

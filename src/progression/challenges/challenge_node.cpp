@@ -34,9 +34,10 @@ constexpr int kAdPollEvery = 5;  // frames
 constexpr int kCountdownEvery = 5;
 constexpr float kCaptionBesideMark = 26;  // the caption's shift right, past the ad's mark
 
-// The sliding panel, and how far the day list scrolls.
+// The sliding panel, and how far the day list scrolls: a whole number of rows, so that the row at the top
+// shows whole, as the first does unscrolled.
 const Vec2 kPanelAway{1, -0.2f}, kPanelShown{1, 0.59f};
-constexpr float kRowHeight = 430, kListTop = 50, kListEnd = 2630;
+constexpr float kRowHeight = 430, kListTop = 0, kListEnd = 2630;
 constexpr int kDaysPerRow = 3, kLastScrolledDay = 21;
 
 constexpr std::array<const char*, 5> kNameKeys{"score", "reverse_name", "storm", "lines", "decrease_name"};

@@ -74,13 +74,20 @@ Signal<bool>& MissionModule::OnSetAutoshow() { return Events().setAutoshow; }
 Signal<>& MissionModule::OnLock() { return Events().lock; }
 int& MissionModule::minutesToUnlock() { return Events().minutesToUnlock; }
 
-MissionModule::MissionModule(const MissionSettings& settings) : _missionSettings(&settings) { InitPrefs(); }
+MissionModule::MissionModule(const MissionSettings& settings, std::vector<MissionType> reached)
+    : _missionSettings(&settings), reached_(std::move(reached)) {
+  InitPrefs();
+}
 
 void MissionModule::InitPrefs() {
   missions_.clear();
   for (const Ref<Mission>& mission : _missionSettings->Missions) missions_.push_back(LoadRecord(*mission));
   OrderByShuffle();
   if (!Prefs::HasKey(autoshow)) SetAutoShow(true);
+  for (const MissionType type : reached_) {
+    if (const MissionState* state = Find(type); state && state->State == StateType::Active)
+      AddProgress(type, MissionExtension::Step(GetMission(type), *state));
+  }
   if (const Ref<MissionsMatch> match = MissionsMatch::Instance()) match->HasAutoShowPopup = HasAutoShow();
 }
 

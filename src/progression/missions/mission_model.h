@@ -32,8 +32,9 @@ class MissionModule {
   /// Minutes from a claim to the unlock of its successor.
   static int& minutesToUnlock();
 
-  /// Loads every record; an entry of the catalogue must outlive the module.
-  explicit MissionModule(const MissionSettings& settings);
+  /// Loads every record; an entry of the catalogue must outlive the module. The `reached` missions are done
+  /// already, though nothing can report them any more: an active one among them counts as completed.
+  explicit MissionModule(const MissionSettings& settings, std::vector<MissionType> reached = {});
 
   void InitPrefs();
   bool HasAutoShow() const;
@@ -81,6 +82,7 @@ class MissionModule {
   void FillCurrents(std::vector<MissionState>& currents);
 
   const MissionSettings* _missionSettings;
+  std::vector<MissionType> reached_;
   std::deque<MissionState> missions_;
 };
 

@@ -15,11 +15,16 @@ namespace rimshot {
 void MissionProcessor::Describe(Type<MissionProcessor>& type) {
   type.Field("_missionSettings", &MissionProcessor::_missionSettings, Required);
   type.Field("_missionHandler", &MissionProcessor::_missionHandler, Required);
+  type.Field("noTutorial", &MissionProcessor::noTutorial, Required);
 }
 
 void MissionProcessor::Awake() {
   _rankModule = std::make_unique<RankModule>(*_missionSettings);
-  _missionModule = std::make_unique<MissionModule>(*_missionSettings);
+  // The tutorial is reported as it ends, so a player who is past it when the missions begin (who never had
+  // one, or finished it before they came) has done what its mission asks.
+  std::vector<MissionType> reached;
+  if (noTutorial) reached.push_back(MissionType::M6);
+  _missionModule = std::make_unique<MissionModule>(*_missionSettings, std::move(reached));
   FillHandlerData();
   Completed::OnClaim().Subscribe(*this, [this](MissionType type) { ClaimMission(type); });
   Locked::OnUnlock().Subscribe(*this, [this](MissionType type) { UnlockMission(type); });

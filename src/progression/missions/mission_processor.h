@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "framework/variables/reference.h"
 #include "progression/missions/mission_model.h"
 #include "progression/missions/rank_model.h"
 
@@ -28,6 +29,7 @@ class MissionProcessor : public Behaviour {
 
   Ref<MissionSettings> _missionSettings;
   Ref<MissionHandler> _missionHandler;
+  BooleanReference noTutorial;
 
  private:
   void Awake() override;

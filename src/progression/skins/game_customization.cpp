@@ -65,7 +65,9 @@ void GameCustomization::DressMatch(int mark, const SkinObject& skin) {
 }
 
 const CustomizeSkin& GameCustomization::GetNonPlayerSkin(int n) const {
-  const std::vector<CustomizeSkin>& page = Settings().customizeSkins.at(kHoops).types.at(n).skins;
+  const std::vector<CustomizeSkinsType>& pages = Settings().customizeSkins.at(kHoops).types;
+  const auto kind = std::ranges::find(pages, static_cast<CustomizeSkinsTypes>(n), &CustomizeSkinsType::type);
+  const std::vector<CustomizeSkin>& page = (kind == pages.end() ? pages.at(0) : *kind).skins;
   const int players = customize->GetCurrentSkin(kHoops).prefsIndex;
   std::vector<const CustomizeSkin*> free;
   for (const CustomizeSkin& skin : page) {

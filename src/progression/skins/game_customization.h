@@ -29,8 +29,8 @@ class GameCustomization : public SingletonMono<GameCustomization> {
   /// Puts the worn skin of that mark on the preview and on the match.
   void SkinUpdate(int type);
   void EquipAndChangeSkin(int mark, int prefIndex, const SkinObject& skin);
-  /// A random hoop of page `n` for the bot: neither the player's nor the starting one, unless the page has
-  /// no other.
+  /// A random hoop of the first page of kind `n` (a `CustomizeSkinsTypes`) for the bot: neither the player's
+  /// nor the starting one, unless the page has no other. Without such a page, the first page stands in.
   const CustomizeSkin& GetNonPlayerSkin(int n) const;
 
   // The previews.

@@ -50,6 +50,8 @@ int RemoteConfigInitter::BallTarget(std::string_view tournaments, int level) {
   return levelsScore[std::clamp<int>(reached, 1, levelsScore.size()) - 1];
 }
 
+void RemoteConfigInitter::Awake() { MissionModule::minutesToUnlock() = PyxKit::gameConfig().mission_delay; }
+
 void RemoteConfigInitter::InitPyxkit() {
   const PyxKitGameConfig& config = PyxKit::gameConfig();
   PyxKit::showBanner();
@@ -119,7 +121,6 @@ void RemoteConfigInitter::ConfigureProgression(const PyxKitGameConfig& config) {
   if (const Ref<MissionsMatch> missions = MissionsMatch::Instance()) {
     missions->MissionParams = {config.mission_button_level, config.mission_popup_level};
   }
-  MissionModule::minutesToUnlock() = config.mission_delay;
   EventsManager::Instance()->SetActiveEvent(static_cast<QXEventType>(config.active_event));
 }
 

@@ -28,6 +28,8 @@ class RemoteConfigInitter : public Behaviour {
   IntegerReference levelN;
 
  private:
+  /// Before the models load: a mission record made afresh at load takes the delay in force.
+  void Awake() override;
   void Start() override { InitPyxkit(); }
 
   void ConfigureMatch(const PyxKitGameConfig& config);
