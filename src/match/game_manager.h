@@ -86,7 +86,8 @@ class GameManager : public SingletonMono<GameManager> {
   void UpdateString();
 
   /// A round of the tournament or a challenge: the tutorial is behind and it is no gem rush.
-  bool IsOrdinaryRound() const { return noTutorial && !gemsLevel; }
+  static bool IsOrdinaryRound(bool noTutorial, bool gemsLevel) { return noTutorial && !gemsLevel; }
+  bool IsOrdinaryRound() const { return IsOrdinaryRound(noTutorial, gemsLevel); }
   /// This load replays a round after a watched revive.
   bool HasReviveGame() const { return hasReviveGame_; }
   bool isCustomizeAvailable() const { return levelN >= customizeAppearLevel; }

@@ -136,7 +136,7 @@ void UILockedButton::ChallengeCup() {
   }
   myBtn->comingSoon = false;
   myBtn->autoScale = true;
-  if (noTutorial && !gemsLevel) myBtn->UpdateButton();
+  if (GameManager::IsOrdinaryRound(noTutorial, gemsLevel)) myBtn->UpdateButton();
 }
 
 // The skin of the coming boss fight, while it is still to be won.
