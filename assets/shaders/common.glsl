@@ -36,6 +36,13 @@ vec4 Fogged(vec4 surface, float distance) {
   return vec4(mix(surface.rgb, fogColor.rgb * surface.a, amount), surface.a);
 }
 
+// The vertex stage of the painter's shaders that sample a picture in a tint.
+void PaintPicture(out vec4 tint, out vec2 at) {
+  gl_Position = viewProjection * vec4(position, 1.0);
+  tint = Premultiplied(color);
+  at = uv;
+}
+
 #else
 #define VARYING in
 

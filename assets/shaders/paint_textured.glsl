@@ -3,11 +3,7 @@ VARYING vec4 tint;
 VARYING vec2 at;
 
 #ifdef VERTEX
-void main() {
-  gl_Position = viewProjection * vec4(position, 1.0);
-  tint = Premultiplied(color);
-  at = uv;
-}
+void main() { PaintPicture(tint, at); }
 #else
 uniform sampler2D picture;
 

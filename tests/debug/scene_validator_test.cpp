@@ -5,6 +5,9 @@
 #include "debug/menu/debug_menu.h"
 #include "engine/core/library.h"
 #include "engine/ui/text.h"
+#include "framework/components/trigger_reactions.h"
+#include "framework/components/trigger_sources.h"
+#include "shell/boot/version_checker.h"
 #include "support/test_engine.h"
 
 namespace rimshot {
@@ -24,14 +27,18 @@ TEST(SceneValidator, FindsNothingInWhatIsShipped) {
   EXPECT_TRUE(engine.Logged("NULL FOR REQUIRED! DebugCanvas.DebugMenu.wallsText at scene:debug"));
 }
 
+// A scene cannot load with a required field empty; the validator finds those that empty later.
 TEST(SceneValidator, ReportsAnEmptiedFieldOnceWhereverItIs) {
   TestEngine engine;
-  engine.AddPrefab("dud", "ButtonToTrigger: {}");
-  engine.AddData("loose: {VersionChecker: {versionLine: []}}");
-  GetAsset<Asset>("loose");
+  engine.AddPrefab("dud", "ButtonToTrigger: {trig: tap}");
+  engine.AddData("tap: {SimpleTrigger: {}}\nloose: {VersionChecker: {versionLine: ['1.0']}}");
   engine.LoadScene(
-      "[{name: Gun, active: false, TriggerToShoot: {bullet: 'prefab:dud'}, TriggerToPause: {trigger: "
-      "null}}]");
+      "[{name: Gun, active: false, TriggerToShoot: {bullet: 'prefab:dud'}, TriggerToPause: {trigger: tap}}]");
+  EXPECT_EQ(SceneValidator::Validation(), 0);
+
+  engine.At<TriggerToPause>("Gun").trigger = nullptr;
+  Ref(engine.At<TriggerToShoot>("Gun").bullet)->Get<ButtonToTrigger>()->trig = nullptr;
+  GetAsset<VersionChecker>("loose").versionLine.clear();
   EXPECT_EQ(SceneValidator::Validation(), 3);
   EXPECT_TRUE(engine.Logged("NULL FOR REQUIRED! Gun.TriggerToPause.trigger at scene:scene1"));
   EXPECT_TRUE(engine.Logged("NULL FOR REQUIRED! dud.ButtonToTrigger.trig at assets"));

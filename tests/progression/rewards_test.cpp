@@ -69,29 +69,29 @@ TEST(RewardLoop, WalksItsEntriesForEverAndReadsNonsenseAsGems) {
   EXPECT_EQ(RewardUtils2::ParseRequestReward("9,4", 1), 4);
 }
 
+// A tier is the position of a page. The room draws from its own pages alone, a chest from all the others but
+// the challenges', and neither from what is owned.
 TEST(RewardPools, FollowThePageOrderAndKeepChallengeSkinsOut) {
   Rewards game;
-  // The room: hoops of tier 1 and balls of tier 2 are its pages; every other pool is empty.
-  const SkinPools room = game.Pools(true);
-  for (int mark : {kHoops, kBalls}) {
-    for (int tier = 0; tier < std::ssize(room[mark]); ++tier) {
-      const bool roomPage = tier == (mark == kHoops ? 1 : 2);
-      EXPECT_EQ(room[mark][tier].size(), roomPage ? 6u : 0u) << mark << " " << tier;
-      for (const CustomizeSkin* skin : room[mark][tier]) {
-        EXPECT_EQ(game.KindOf(mark, skin), CustomizeSkinsTypes::CHESTROOM);
-      }
-    }
-  }
-  // The chest: every page but the room's and the challenges'; owned skins drop out.
-  const SkinPools chest = game.Pools(false);
-  EXPECT_EQ(chest[kHoops][0].size(), 8u);  // the starting hoop is owned
-  EXPECT_TRUE(chest[kHoops][1].empty());
-  EXPECT_EQ(chest[kHoops][2].size(), 9u);
-  for (int mark : {kHoops, kBalls}) {
-    for (const auto& pool : chest[mark]) {
-      for (const CustomizeSkin* skin : pool) {
-        EXPECT_FALSE(IsChallengeKind(game.KindOf(mark, skin)));
-        EXPECT_NE(game.KindOf(mark, skin), CustomizeSkinsTypes::CHESTROOM);
+  const std::vector<CustomizeSkinsType>& hoopPages = game.catalogue().customizeSkins[kHoops].types;
+  const auto roomPage =
+      std::ranges::find(hoopPages, CustomizeSkinsTypes::CHESTROOM, &CustomizeSkinsType::type);
+  ASSERT_NE(roomPage, hoopPages.end());
+  CustomizeNode::instance()->Unlock(kHoops, roomPage->skins.back().prefsIndex);
+  for (const bool chestroom : {true, false}) {
+    const SkinPools pools = game.Pools(chestroom);
+    for (int mark : {kHoops, kBalls}) {
+      const std::vector<CustomizeSkinsType>& pages = game.catalogue().customizeSkins[mark].types;
+      ASSERT_EQ(pools[mark].size(), pages.size());
+      for (int tier = 0; tier < std::ssize(pages); ++tier) {
+        const CustomizeSkinsTypes kind = pages[tier].type;
+        const bool counts = !IsChallengeKind(kind) && (kind == CustomizeSkinsTypes::CHESTROOM) == chestroom;
+        std::vector<const CustomizeSkin*> expected;
+        for (const CustomizeSkin& skin : pages[tier].skins) {
+          if (counts && CustomizeNode::GetSkinState(mark, skin.prefsIndex) == 0) expected.push_back(&skin);
+        }
+        EXPECT_EQ(pools[mark][tier], expected)
+            << "mark " << mark << ", tier " << tier << ", room " << chestroom;
       }
     }
   }
@@ -120,9 +120,11 @@ TEST(RewardPools, AnEmptyPoolFallsBackToTheOtherMarkThenLowerTiersThenGems) {
 TEST(RewardPools, DrawEverySkinOfAPoolInTime) {
   Rewards game;
   const SkinPools pools = game.Pools(true);
+  const std::vector<const CustomizeSkin*>& pool = pools[kHoops][1];  // where reward 2 draws from
+  ASSERT_FALSE(pool.empty());
   std::set<const CustomizeSkin*> drawn;
   for (int draw = 0; draw < 200; ++draw) drawn.insert(RewardUtils2::GetRewardById(pools, 2));
-  EXPECT_EQ(drawn.size(), 6u);
+  EXPECT_EQ(drawn, std::set(pool.begin(), pool.end()));
 }
 
 TEST(ChestRoom, PaysWhatEachChestShowsAtOnceAndTheBestPrizeOnlyOnce) {

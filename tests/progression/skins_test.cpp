@@ -32,22 +32,40 @@ class Wardrobe : public MatchFixture {
   GameCustomization& skins() const { return *GameCustomization::Instance(); }
   CustomizeNode& node() const { return *skins().customize; }
 
+  const std::vector<CustomizeSkinsType>& Pages(int mark) const {
+    return skins().Settings().customizeSkins[mark].types;
+  }
+
   /// The `prefsIndex` of the skin that is really on that body.
   int Worn(int mark, const SkinObject& model) const {
-    for (int index = 0; const CustomizeSkin* skin = node().GetSkinByPrefIndex(mark, index); ++index) {
-      if (MeshOf(skin->skinObject->object()) == MeshOf(model.object())) return index;
+    for (const CustomizeSkinsType& page : Pages(mark)) {
+      for (const CustomizeSkin& skin : page.skins) {
+        if (MeshOf(skin.skinObject->object()) == MeshOf(model.object())) return skin.prefsIndex;
+      }
     }
     return -1;
   }
   int Hoop() const { return Worn(kHoops, *player().hoopSkin); }
   int Ball() const { return Worn(kBalls, *ball().basketSkin); }
 
+  /// In the order of their indices.
   std::vector<int> Owned(int mark) const {
-    std::vector<int> owned;
-    for (int index = 0; node().GetSkinByPrefIndex(mark, index); ++index) {
-      if (CustomizeNode::GetSkinState(mark, index)) owned.push_back(index);
+    std::set<int> owned;
+    for (const CustomizeSkinsType& page : Pages(mark)) {
+      for (const CustomizeSkin& skin : page.skins) {
+        if (CustomizeNode::GetSkinState(mark, skin.prefsIndex)) owned.insert(skin.prefsIndex);
+      }
     }
-    return owned;
+    return {owned.begin(), owned.end()};
+  }
+
+  /// The indices of a page's skins, less some.
+  std::set<int> OnPage(int mark, int page, const std::set<int>& unless) const {
+    std::set<int> indices;
+    for (const CustomizeSkin& skin : Pages(mark).at(page).skins) {
+      if (!unless.contains(skin.prefsIndex)) indices.insert(skin.prefsIndex);
+    }
+    return indices;
   }
 
   void Open() { Run("press CustomizeNode.Appear\nwait 1"); }
@@ -123,7 +141,7 @@ TEST(Skins, TheBotDressesUpFromTheThirdTournamentAndNeverLikeThePlayer) {
   Wardrobe game("pref currentSkin_0 3");
   std::set<int> drawn;
   for (int draw = 0; draw < 200; ++draw) drawn.insert(game.skins().GetNonPlayerSkin(0).prefsIndex);
-  EXPECT_EQ(drawn, (std::set{1, 2, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(drawn, game.OnPage(kHoops, 0, {kStartingSkin, 3}));
 
   // The rounds ask for a kind of page, which need not be where it stands in the catalogue.
   for (const CustomizeSkinsTypes kind :
@@ -169,15 +187,20 @@ TEST(RandomUnlock, APurchaseIsWholeEvenWhenTheGameDiesAtOnce) {
 TEST(RandomUnlock, EachPurchaseWearsANewSkinAndNothingIsSoldMeanwhile) {
   Wardrobe game("pref kCurCoins 9000");
   game.Open();
+  const std::set<int> forSale = game.OnPage(kHoops, 0, {kStartingSkin});
   std::set<int> worn;
-  for (int purchase = 0; purchase < 8; ++purchase) {
+  int paid = 0, lastPrice = 0;
+  for (std::size_t purchase = 0; purchase < forSale.size(); ++purchase) {
+    const int price = game.node().unlockRandomBtn->unlockCost;
+    EXPECT_GT(price, lastPrice);
+    paid += lastPrice = price;
     game.Run("press UnlockRandomBtn.UnlockPressed");
     EXPECT_FALSE(game.Press(*game.node().unlockRandomBtn->btn));
     game.WaitUntil([&] { return !game.node().touchBlockerGO->ActiveSelf(); }, "the roulette never stopped");
     worn.insert(game.Hoop());
   }
-  EXPECT_EQ(worn, (std::set{1, 2, 3, 4, 5, 6, 7, 8}));
-  EXPECT_EQ(UICurrencyNode::Balance(), 9000 - 5200);
+  EXPECT_EQ(worn, forSale);
+  EXPECT_EQ(UICurrencyNode::Balance(), 9000 - paid);
 }
 
 TEST(RandomUnlock, NeedsTheGemsAndAnOpenScreen) {

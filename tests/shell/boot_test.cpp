@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/library.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/prefs.h"
 #include "match/game_manager.h"
@@ -35,6 +37,17 @@ TEST(SceneChoice, FollowsProgressAndSettings) {
     game.Run(setUp + "\nlaunch");
     EXPECT_EQ(Scenes::Loaded(), (std::vector<std::string>{"ui", scene})) << setUp;
   }
+}
+
+TEST(SceneChoice, ASceneThatCannotLoadStopsTheLaunchWithOneLineNamingFileAndLine) {
+  Playtest game;
+  game.BeforeLaunch(
+      [] { Global<Library>().Add(Library::Shelf::Scenes, "ui", "- {name: Bare, TriggerToPause: {}}"); });
+  EXPECT_THAT(
+      [&] { game.Run("launch"); },
+      testing::ThrowsMessage<StepFailed>(testing::StrEq(
+          "script:1: launch: an exception was logged: ui.yaml:1: TriggerToPause.trigger is required, and "
+          "left empty")));
 }
 
 TEST(RoundCycle, GoesRoundWhateverIsStoredOrConfigured) {

@@ -69,7 +69,8 @@ bool TestEngine::Logged(std::string_view words) const {
 std::vector<std::string> TestEngine::TakeExceptions() {
   std::vector<std::string> texts;
   std::erase_if(log_, [&](const LogEntry& entry) {
-    if (entry.level == LogLevel::Exception) texts.push_back(entry.origin + ": " + entry.text);
+    if (entry.level == LogLevel::Exception)
+      texts.push_back(entry.origin.empty() ? entry.text : entry.origin + ": " + entry.text);
     return entry.level == LogLevel::Exception;
   });
   return texts;

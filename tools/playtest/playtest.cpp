@@ -62,7 +62,7 @@ void Playtest::Launch() {
   game_ = std::make_unique<Game>(options_, setup);
   Log::Written().Subscribe(listener_, [this](const LogEntry& entry) {
     if (entry.level == LogLevel::Exception && firstException_.empty())
-      firstException_ = entry.origin + ": " + entry.text;
+      firstException_ = entry.origin.empty() ? entry.text : entry.origin + ": " + entry.text;
   });
   Globals::Provide(std::make_shared<PublisherSettings>(publisher_));
   events_.clear();

@@ -45,10 +45,6 @@ Tween TweenMove(Transform& transform, Vec3 to, float seconds) {
   return TweenProperty(transform, &Transform::Position, &Transform::SetPosition, to, seconds);
 }
 
-Tween TweenLocalMove(Transform& transform, Vec3 to, float seconds) {
-  return TweenProperty(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, seconds);
-}
-
 Tween TweenPath(Transform& transform, std::vector<Vec3> waypoints, float seconds) {
   return Tween(transform, seconds, [&transform, points = std::move(waypoints)]() mutable -> Tween::Apply {
     points.insert(points.begin(), transform.Position());

@@ -10,7 +10,6 @@
 namespace rimshot {
 
 Tween TweenMove(Transform& transform, Vec3 to, float seconds);
-Tween TweenLocalMove(Transform& transform, Vec3 to, float seconds);
 
 /// From where it is through `waypoints` in world space, along a `Spline`.
 Tween TweenPath(Transform& transform, std::vector<Vec3> waypoints, float seconds);

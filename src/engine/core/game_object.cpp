@@ -76,14 +76,6 @@ int GameObject::SiblingIndex() const {
                           siblings.begin());
 }
 
-void GameObject::SetSiblingIndex(int index) {
-  if (!parent_) return;
-  auto& siblings = parent_->children_;
-  const auto from = siblings.begin() + SiblingIndex();
-  const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-  from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
-}
-
 GameObject* GameObject::Find(std::string_view path) const {
   const auto [first, rest] = SplitFirst(path);
   for (const auto& child : children_) {

@@ -42,7 +42,6 @@ class GameObject final : public Object {
   /// Makes this the last child of `parent`, or a root.
   void SetParent(GameObject* parent, bool keepWorldPose = true);
   int SiblingIndex() const;
-  void SetSiblingIndex(int index);
   /// The descendant at a path of names such as "Panel/Title", active or not.
   GameObject* Find(std::string_view path) const;
   /// True for `ancestor` itself too.

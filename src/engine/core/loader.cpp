@@ -28,6 +28,31 @@ void ReadVector(const Node& node, Vector& value, std::size_t least) {
 
 bool IsTypeName(const std::string& key) { return std::isupper(static_cast<unsigned char>(key[0])); }
 
+/// Finds the first required field, at any depth, that is left empty.
+class RequiredFinder : public FieldVisitor {
+ public:
+  void OnField(const FieldInfo& field, bool empty) override {
+    if (field.required && empty && !found) found = &field;
+  }
+  const FieldInfo* found = nullptr;
+};
+
+/// An empty required field is an error at the line that writes the field, or else at the line of `fields`.
+void CheckRequired(const TypeInfo& type, void* instance, const Node& fields) {
+  for (const FieldInfo& field : type.fields()) {
+    void* value = field.locate(instance);
+    RequiredFinder finder;
+    finder.OnField(field, field.ops->empty(value));
+    if (!finder.found) field.ops->visit(value, finder);
+    if (!finder.found) continue;
+    const Node* written = fields.IsMap() ? fields.Find(field.name) : nullptr;
+    const std::string what = finder.found == &field ? fmt::format("{}.{}", type.name(), field.name)
+                                                    : fmt::format("{}.{} (within {})", type.name(),
+                                                                  finder.found->name, field.name);
+    (written ? *written : fields).Fail(what + " is required, and left empty");
+  }
+}
+
 Object* PartOf(GameObject& object, const Wanted& wanted) {
   if (wanted.accepts(object)) return &object;
   for (const auto& component : object.Components()) {
@@ -104,6 +129,10 @@ void Loader::FillComponents() {
     }
     component->type().Load(Address(*component), fields, *this);
   }
+  // Only once every reference of the tree is linked can an empty one be told from one not yet filled.
+  for (const auto& [component, fields] : std::exchange(unfilled_, {})) {
+    CheckRequired(component->type(), Address(*component), fields);
+  }
 }
 
 const TypeInfo& Loader::NamedType(std::string_view name, const Node& place) {
@@ -121,7 +150,9 @@ std::unique_ptr<Asset> Loader::MakeAsset(std::string_view typeName, const Node& 
 void Loader::FillAsset(Asset& asset, const Node& fields) {
   // An asset outlives every scene, so it must not see the one that it is written in.
   Loader apart(library_);
-  Global<TypeRegistry>().Of(typeid(asset)).Load(Address(asset), fields, apart);
+  const TypeInfo& type = Global<TypeRegistry>().Of(typeid(asset));
+  type.Load(Address(asset), fields, apart);
+  CheckRequired(type, Address(asset), fields);
   asset.OnLoad();
 }
 

@@ -10,7 +10,7 @@
 // forward declaration of `Type` that "engine/core/component.h" and "engine/core/asset.h" give.
 namespace rimshot {
 
-/// Marks a field that every scene and asset must fill.
+/// Marks a field that every scene and asset must fill: the loader refuses one that is left empty.
 inline constexpr bool Required = true;
 
 namespace detail {

@@ -21,8 +21,6 @@ Physics::~Physics() = default;
 
 Vec3 Physics::Gravity() { return Global<Physics>().gravity_; }
 
-void Physics::SetGravity(Vec3 gravity) { Global<Physics>().gravity_ = gravity; }
-
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            unsigned layerMask) {
   const std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask);

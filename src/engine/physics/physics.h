@@ -32,7 +32,6 @@ class Physics {
   ~Physics();
 
   static Vec3 Gravity();
-  static void SetGravity(Vec3 gravity);
 
   /// The nearest solid along the ray whose object's layer is a bit of `layerMask`.
   static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kNoLimit,

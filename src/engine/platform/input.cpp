@@ -117,7 +117,6 @@ bool KeyUp(Key key) { return KeyChanged(key) && !KeyHeld(key); }
 const std::string& TypedText() { return State().typed; }
 
 void SetMultiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
-bool MultiTouchEnabled() { return State().multiTouch; }
 void SetLetterKeysEnabled(bool enabled) { State().letterKeys = enabled; }
 
 void PushTouch(int fingerId, TouchPhase phase, Vec2 position) {

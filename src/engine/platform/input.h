@@ -51,7 +51,6 @@ const std::string& TypedText();
 
 /// While off, a finger that lands beside another is ignored until it lifts. On at launch.
 void SetMultiTouchEnabled(bool enabled);
-bool MultiTouchEnabled();
 
 /// Letter keys are development shortcuts, off at launch. Typing does not depend on this.
 void SetLetterKeysEnabled(bool enabled);

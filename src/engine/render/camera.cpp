@@ -19,6 +19,7 @@ void Camera::Describe(Type<Camera>& type) {
   type.Field("depth", &Camera::depth);
   type.Field("cullingMask", &Camera::cullingMask);
   type.Field("background", &Camera::background);
+  type.Field("handOvers", &Camera::handOvers);
 }
 
 Camera* Camera::Main() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/render/draw_context.h"
@@ -31,6 +32,9 @@ class Camera : public Behaviour {
   unsigned cullingMask = ~0u;  // a bit for each layer that it sees
   /// Fills the picture first. A camera whose scene covers all of it does without.
   std::optional<Color> background;
+  /// The renderer orders at which it hands what it has drawn so far to the rasteriser, whose threads fill
+  /// that while the rest is being prepared: best where a large part of the picture is finished.
+  std::vector<int> handOvers;
 
  private:
   Vec2 SizeAt(float distance) const;

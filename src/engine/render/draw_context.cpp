@@ -25,13 +25,8 @@ namespace {
 constexpr int kSamples = 4;
 constexpr int kBandPixels = 160'000;  // of a picture that is being taken, in each band
 
-/// Where a pass hands what it has drawn to the rasteriser, as the renderers' order reaches each: after the
-/// court's backdrop, and after all that lies behind the play. The rasteriser's threads fill those while the
-/// rest is being prepared, which takes about a fifth off a drawn frame of a round.
-constexpr int kHandOvers[] = {-70, 0};
-
-bool HandsOverBetween(int order, int next) {
-  return std::ranges::any_of(kHandOvers, [&](int at) { return order < at && next >= at; });
+bool HandsOverBetween(std::span<const int> handOvers, int order, int next) {
+  return std::ranges::any_of(handOvers, [&](int at) { return order < at && next >= at; });
 }
 
 float LargestScale(const Mat4& matrix) {
@@ -89,13 +84,14 @@ void DrawContext::Begin(const View& passView) {
   view = passView;
 }
 
-void DrawContext::DrawTree(const GameObject& parent, bool parentToo, unsigned layerMask) {
+void DrawContext::DrawTree(const GameObject& parent, bool parentToo, unsigned layerMask,
+                           std::span<const int> handOvers) {
   if (parentToo) {
     Gather(parent, false, layerMask);
   } else {
     for (const auto& child : parent.Children()) Gather(*child, false, layerMask);
   }
-  DrawGathered();
+  DrawGathered(handOvers);
 }
 
 void DrawContext::DrawOverlays(const GameObject& parent) {
@@ -119,12 +115,12 @@ void DrawContext::Gather(const GameObject& object, bool overlays, unsigned layer
   for (const auto& child : object.Children()) Gather(*child, overlays, layerMask);
 }
 
-void DrawContext::DrawGathered() {
+void DrawContext::DrawGathered(std::span<const int> handOvers) {
   std::ranges::sort(gathered_, {},
                     [](const Entry& entry) { return std::tuple(entry.order, entry.nearness, entry.index); });
   for (auto entry = gathered_.begin(); entry != gathered_.end(); ++entry) {
     Guarded(entry->renderer->type().name(), [&] { entry->renderer->Draw(*this); });
-    if (entry + 1 != gathered_.end() && HandsOverBetween(entry->order, entry[1].order)) {
+    if (entry + 1 != gathered_.end() && HandsOverBetween(handOvers, entry->order, entry[1].order)) {
       painter.Flush();
       glFlush();
     }

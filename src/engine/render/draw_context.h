@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/painter.h"
@@ -72,8 +73,9 @@ class DrawContext {
   void Begin(const View& passView);
 
   /// Draws, in their order, the renderers beneath `parent` whose layers are in the mask. Overlays are left
-  /// out.
-  void DrawTree(const GameObject& parent, bool parentToo, unsigned layerMask = ~0u);
+  /// out. As the order reaches each of `handOvers`, what is drawn so far goes to the rasteriser.
+  void DrawTree(const GameObject& parent, bool parentToo, unsigned layerMask = ~0u,
+                std::span<const int> handOvers = {});
   void DrawOverlays(const GameObject& parent);
 
   void DrawMesh(const MeshDraw& draw);
@@ -95,7 +97,7 @@ class DrawContext {
   };
 
   void Gather(const GameObject& object, bool overlays, unsigned layerMask);
-  void DrawGathered();
+  void DrawGathered(std::span<const int> handOvers = {});
   bool Sees(Vec3 center, float radius) const;
   void UseShader(std::string_view name, const MeshDraw& draw) const;
   void SetProperties(const Shader& shader, const MeshDraw& draw) const;

@@ -83,7 +83,7 @@ void DrawScene(DrawContext& context, const Rect& target) {
   for (const Camera* camera : cameras) {
     if (camera->background) Fill(target, *camera->background);
     context.Begin(camera->GetView());
-    context.DrawTree(Stage(), false, camera->cullingMask);
+    context.DrawTree(Stage(), false, camera->cullingMask, camera->handOvers);
     DebugLines::Draw(context);
     context.painter.Flush();
   }

@@ -95,10 +95,6 @@ Vec2 Canvas::WorldToScreen(Vec3 world) const {
   return (Vec2(clip) / clip.w * 0.5f + 0.5f) * Screen::Size();
 }
 
-Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) const {
-  return transform().TransformPoint({(screenPoint / Screen::Size() - 0.5f) * rect().Size(), 0});
-}
-
 std::optional<Vec2> Canvas::ScreenToLocal(const Transform& transform, Vec2 screenPoint) const {
   // Without z on either side, the projection of a plane is a 3x3 matrix that can be inverted.
   const Mat4 toClip = ViewProjection() * transform.Matrix();

@@ -25,8 +25,6 @@ class Canvas : public Overlay {
   static void FitAll();
 
   Vec2 WorldToScreen(Vec3 world) const;
-  /// The point on the canvas plane.
-  Vec3 ScreenToWorld(Vec2 screenPoint) const;
   /// Where the point meets the xy plane of `transform`, in its local space; none when that is seen edge-on.
   std::optional<Vec2> ScreenToLocal(const Transform& transform, Vec2 screenPoint) const;
 

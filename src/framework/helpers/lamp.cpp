@@ -11,8 +11,4 @@ void Lamp::Flash(float hue) {
   flashedAt_ = Time::Now();
 }
 
-Color Lamp::CurrentColor() const {
-  return Lerp(flash_, kNeutral, static_cast<float>(Time::Now() - flashedAt_) * kFadePerSecond);
-}
-
 }  // namespace rimshot

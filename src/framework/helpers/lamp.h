@@ -7,7 +7,7 @@
 
 namespace rimshot {
 
-/// An indicator that flashes in a hue and fades back to grey.
+/// An indicator that flashes in a hue, which fades back to grey at `kFadePerSecond`. Nothing shows one.
 class Lamp {
  public:
   static constexpr Color kNeutral = Color::Hex(0x787878, 108 / 255.f);
@@ -15,7 +15,6 @@ class Lamp {
 
   /// `hue` runs once round the colour wheel from 0 to 1.
   void Flash(float hue);
-  Color CurrentColor() const;
 
  private:
   Color flash_ = kNeutral;

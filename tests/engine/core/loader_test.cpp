@@ -3,6 +3,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
+#include "engine/core/scenes.h"
 #include "engine/core/type.h"
 #include "support/test_engine.h"
 
@@ -51,10 +52,32 @@ struct Card : Behaviour {
   Event onFlip;
 };
 
+struct Box : Asset {
+  static void Describe(Type<Box>& type) { type.Field("deck", &Box::deck, Required); }
+  Ref<Deck> deck;
+};
+
+/// Holds a card, and things to a place.
+struct Tack : Behaviour {
+  struct Hold {
+    static void Describe(Type<Hold>& type) { type.Field("on", &Hold::on, Required); }
+    Ref<GameObject> on;
+  };
+
+  static void Describe(Type<Tack>& type) {
+    type.Field("card", &Tack::card, Required);
+    type.Field("holds", &Tack::holds);
+    type.Field("box", &Tack::box);
+  }
+  Ref<Card> card;
+  std::vector<Hold> holds;
+  Ref<Box> box;
+};
+
 class LoaderTest : public testing::Test {
  protected:
   LoaderTest() {
-    engine.types().Add<Card, Deck>();
+    engine.types().Add<Card, Deck, Tack, Box>();
     engine.AddData("red: {Deck: {spare: blue}}\nblue: {Deck: {size: 32, spare: red}}");
     engine.AddPrefab("pair", R"(
 params: {label: plain, onFlip: null, extra: []}
@@ -137,11 +160,27 @@ TEST_F(LoaderTest, EveryFaultNamesFileAndLine) {
       {"Card: ]", ".yaml:3: "},
       {"\ntail: [", ".yaml:4: "},
       {"\ntail: 1", ".yaml:4: more follows"},
+      {"Tack: {}", ".yaml:3: Tack.card is required, and left empty"},
+      {"Tack:\n    holds: []\n    card: ~", ".yaml:5: Tack.card is required"},
+      {"Card: {}\n  Tack: {card: ., holds: [{on: .}, {}]}", ".yaml:4: Tack.on (within holds) is required"},
+      {"Card: {}\n  Tack: {card: ., box: {}}", ".yaml:4: Box.deck is required"},
   };
   for (const auto& [line, complaint] : cases) {
     EXPECT_THAT([&] { engine.LoadScene(std::string("- name: first\n- name: second\n  ") + line); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr(complaint)));
   }
+}
+
+// A required field is checked once the whole scene is linked, so it may point at what comes later.
+TEST_F(LoaderTest, AnEmptyRequiredFieldStopsTheSceneWithOneErrorAtItsLine) {
+  engine.LoadScene("[{name: Before, Tack: {card: Later}}, {name: Later, Card: {}}]");
+  engine.AddScene("holes", "- name: Pinned\n  Card: {}\n  Tack:\n    card: null\n- {name: Loose, Tack: {}}");
+  Scenes::Load("holes");
+  engine.Frames();
+  EXPECT_THAT(
+      engine.TakeExceptions(),
+      testing::ElementsAre(testing::HasSubstr("holes.yaml:4: Tack.card is required, and left empty")));
+  EXPECT_TRUE(FindObject("Before") && !FindObject("Pinned"));
 }
 
 }  // namespace

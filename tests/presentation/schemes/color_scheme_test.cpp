@@ -46,7 +46,7 @@ sample:
       - {pattern: number, elements: [{tarFloat: glow_amount, floatData: [7]}]}
       - {pattern: fog_pattern, elements: [{colorData: [00FF00], floatData: [0.5, 3, 9]}]})");
     engine.LoadScene(R"(
-- {name: One, RefConnector: {sceneObjs: [.], materials: [first]}, ParticleSystem: {}, TrailRenderer: {}, SpriteRenderer: {}}
+- {name: One, RefConnector: {sceneObjs: [.], materials: [first]}, ParticleSystem: {sprites: [court/disc]}, TrailRenderer: {}, SpriteRenderer: {}}
 - {name: Two, RefConnector: {sceneObjs: [.], materials: [second]}, TrailRenderer: {}})");
   }
 
