@@ -1,13 +1,13 @@
 #include "match/gem_rush/ui_gem_rush_result_screen.h"
 
 #include "engine/animation/tweens.h"
-#include "engine/core/time.h"
 #include "engine/core/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "match/gameplay_manager.h"
 #include "presentation/currency/ui_currency_adder.h"
+#include "presentation/widgets/ad_poll.h"
 #include "presentation/widgets/moves.h"
 #include "presentation/widgets/ui_button.h"
 #include "shell/persistence/singleton_playerprefs.h"
@@ -19,7 +19,6 @@ namespace {
 constexpr char kAdPlace[] = "ad_rewarded_multiplyclaim";
 constexpr int kClaimFactor = 5;
 constexpr float kClaimPop = 1.3f;
-constexpr int kAdPollEvery = 3;  // frames
 
 }  // namespace
 
@@ -62,19 +61,12 @@ Routine UIGemRushResultScreen::AppearRoutine() {
   gemsNumber->text = std::to_string(GemsWon());
   co_await Seconds{0.6f};
   PopIn(claimx5Btn->object(), {.from = 0.5f, .seconds = 0.5f});
-  co_await Seconds{3};
-  if (nothxBtn->interactable) PopIn(nothxBtn->object(), {.from = 0.4f, .seconds = 0.5f});
+  co_await OfferNoThanks(nothxBtn, 3);
 }
 
 void UIGemRushResultScreen::Update() {
-  if (rewardedAvailable || Time::Frame() % kAdPollEvery != 0) return;
-  if (!KitWrapper::isRewardedAvailable(kAdPlace)) return;
-  rewardedAvailable = true;
-  loadingImg->SetActive(false);
-  adImg->SetActive(true);
-  claimx5Btn->interactable = true;
-  claimx5Btn->autoScale = true;
-  if (claimx5Btn->object().ActiveInHierarchy()) claimx5Btn->UpdateButton();
+  AdButton{.button = claimx5Btn, .ready = &adImg->object(), .loading = &loadingImg->object(), .pulse = true}
+      .PollUntilFound(kAdPlace, 3, rewardedAvailable);
 }
 
 void UIGemRushResultScreen::TapToEndx5GemRush() {

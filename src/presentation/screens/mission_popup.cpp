@@ -19,6 +19,7 @@
 #include "match/gem_rush/ui_gem_rush_bar.h"
 #include "presentation/screens/ui_main_menu_text.h"
 #include "presentation/screens/ui_rank.h"
+#include "presentation/widgets/ad_poll.h"
 #include "presentation/widgets/moves.h"
 #include "presentation/widgets/small_animators.h"
 #include "presentation/widgets/ui_button.h"
@@ -30,7 +31,6 @@ namespace rimshot {
 namespace {
 
 constexpr char kSkipPlace[] = "ad_rewarded_missionskip";
-constexpr int kAdPollFrames = 3;
 constexpr float kFillDelay = 0.4f;        // before the bar starts to fill
 constexpr float kActiveHideDelay = 0.3f;  // the progress stays under the claim as that fades in
 constexpr float kSuccessorDelay = 1;      // the star is on its way meanwhile
@@ -108,7 +108,7 @@ void Locked::UpdateUI() {
   _timer->StartTimer(_unlockDateTime, {*this, [this] { OnUnlock().Emit(missionState->Type); }});
 }
 
-void Locked::Update() { Skip().Poll(kSkipPlace, kAdPollFrames); }
+void Locked::Update() { AdButton{.button = _btn, .ready = _play, .loading = _loading}.Poll(kSkipPlace, 3); }
 
 void Locked::OnDisable() { _timer->StopTimer(); }
 

@@ -8,7 +8,6 @@
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
 #include "engine/platform/clock.h"
-#include "presentation/widgets/ad_poll.h"
 #include "progression/missions/mission_settings.h"
 
 namespace rimshot {
@@ -73,7 +72,6 @@ class Locked : public MissionStateAbstract {
  private:
   void Update() override;
   void OnDisable() override;
-  AdButton Skip() const { return {_btn, _play, _loading}; }
 
   DateTime _unlockDateTime;
 };

@@ -11,6 +11,7 @@
 #include "framework/timers/singleton_timer.h"
 #include "match/game_manager.h"
 #include "presentation/currency/ui_currency_adder.h"
+#include "presentation/widgets/ad_poll.h"
 #include "presentation/widgets/moves.h"
 #include "presentation/widgets/ui_button.h"
 #include "progression/chests/chest_room.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr float kAppearFlash = 0.35f;
 constexpr float kLeaveFlash = 1;
 constexpr float kFirstTap = 2;
-constexpr int kAdPollFrames = 3;
 constexpr float kOpenSeconds = 0.8f;  // of the chest's opening, before the prize shows
 constexpr float kClaimedSeconds = 2.7f;
 
@@ -78,8 +78,7 @@ Routine UIChestScreen::AppearRoutine() {
   tapping = true;
   co_await Seconds{0.5f};
   PopIn(openBtn->object(), {.from = 0.7f});
-  co_await Seconds{2.5f};
-  if (nothxBtn->interactable) PopIn(nothxBtn->object(), {.from = 0.4f});
+  co_await OfferNoThanks(nothxBtn, 2.5f);
 }
 
 void UIChestScreen::Update() {
@@ -87,14 +86,8 @@ void UIChestScreen::Update() {
     chestAnim->SetTrigger("Tap");
     tapTimer = tapTime;
   }
-  if (rewardedAvailable || Time::Frame() % kAdPollFrames != 0) return;
-  rewardedAvailable = KitWrapper::isRewardedAvailable(kOpenPlace);
-  if (!rewardedAvailable) return;
-  loadingImg->SetActive(false);
-  adImg->SetActive(true);
-  openBtn->interactable = true;
-  openBtn->autoScale = true;
-  if (openBtn->object().ActiveInHierarchy()) openBtn->UpdateButton();
+  AdButton{.button = openBtn, .ready = &adImg->object(), .loading = &loadingImg->object(), .pulse = true}
+      .PollUntilFound(kOpenPlace, 3, rewardedAvailable);
 }
 
 void UIChestScreen::OpenChest() {

@@ -12,6 +12,7 @@
 #include "match/game_manager.h"
 #include "match/gameplay_manager.h"
 #include "match/modes/ladder.h"
+#include "presentation/widgets/ad_poll.h"
 #include "presentation/widgets/moves.h"
 #include "presentation/widgets/small_widgets.h"
 #include "presentation/widgets/ui_button.h"
@@ -294,9 +295,8 @@ void UITournResultScreen::Update() {
 bool UITournResultScreen::isRewardAvaiable() const { return KitWrapper::isRewardedAvailable(keyReward); }
 
 void UITournResultScreen::CompleteLoading(bool complete) {
-  loadingImg->SetActive(!complete);
-  successImg->SetActive(complete);
-  reviveUIButton->interactable = complete && !doReviveAnimation && !reviveUsed_;
+  AdButton{.button = reviveUIButton, .ready = &successImg->object(), .loading = &loadingImg->object()}.Show(
+      complete, !doReviveAnimation && !reviveUsed_);
   noThanksText->raycastTarget = !doReviveAnimation;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "match/gem_rush/ui_gem_rush_bar.h"
+#include "presentation/widgets/ad_poll.h"
 #include "presentation/widgets/small_widgets.h"
 #include "presentation/widgets/ui_button.h"
 #include "progression/skins/customize_node.h"
@@ -30,7 +31,6 @@ constexpr char kLastOpenedKey[] = "Last_Opened_Challenge";
 constexpr char kAdPlace[] = "ad_rewarded_challenge";
 
 constexpr int kChallengeMenuVariant = 2, kTextsHiddenVariant = 1;
-constexpr int kAdPollEvery = 5;  // frames
 constexpr int kCountdownEvery = 5;
 constexpr float kCaptionBesideMark = 26;  // the caption's shift right, past the ad's mark
 
@@ -313,8 +313,7 @@ void ChallengeNode::ScrollToLastOwned() {
 }
 
 void ChallengeNode::Update() {
-  if (adLoaded || Time::Frame() % kAdPollEvery != 0 || !KitWrapper::isRewardedAvailable(kAdPlace)) return;
-  adLoaded = true;
+  if (!FindAd(kAdPlace, 5, adLoaded)) return;
   for (const auto& btn : btns) btn->UpdateAdStuff();
 }
 

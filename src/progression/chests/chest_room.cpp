@@ -4,7 +4,6 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/core/type.h"
 #include "engine/platform/json.h"
 #include "engine/platform/prefs.h"
@@ -14,7 +13,7 @@
 #include "framework/timers/singleton_timer.h"
 #include "match/game_manager.h"
 #include "presentation/currency/ui_currency_adder.h"
-#include "presentation/widgets/moves.h"
+#include "presentation/widgets/ad_poll.h"
 #include "presentation/widgets/ui_button.h"
 #include "progression/skins/customize_node.h"
 #include "shell/haptics.h"
@@ -37,7 +36,6 @@ constexpr float kCalmParticles = 0.3f;
 constexpr float kExcitedParticles = 2;
 constexpr float kParticlesCalming = 0.016f;  // each frame
 constexpr float kFrame = 0.0166f;
-constexpr int kAdPollFrames = 5;
 
 constexpr float kFlash = 0.2f;
 constexpr float kPulseRest = 3;
@@ -344,13 +342,10 @@ void ChestRoom::ShowReward() {
     return;
   }
   rewardKeysBtn->SetActive(true);
-  if (rewardedAvailable) AdReady();
-  StartRoutine(OfferNoThanks(refills_));
-}
-
-Routine ChestRoom::OfferNoThanks(int refill) {
-  co_await Seconds{kNoThanksDelay};
-  if (refill == refills_ && Closed() > 0 && !leaving_) PopIn(noBtn->object(), {.from = 0.4f});
+  if (rewardedAvailable) MoreKeysAd().Show(true);
+  StartRoutine(OfferNoThanks(noBtn, kNoThanksDelay, [this, refill = refills_] {
+    return refill == refills_ && Closed() > 0 && !leaving_;
+  }));
 }
 
 void ChestRoom::Update() {
@@ -359,19 +354,14 @@ void ChestRoom::Update() {
     bgPartsSpeed -= kParticlesCalming;
     if (bgParts) bgParts->simulationSpeed = bgPartsSpeed;
   }
-  if (curKeys == 0 && !rewardedAvailable && Time::Frame() % kAdPollFrames == 0 &&
-      KitWrapper::isRewardedAvailable(kMoreKeysPlace)) {
-    rewardedAvailable = true;
-    AdReady();
-  }
+  if (curKeys == 0) MoreKeysAd().PollUntilFound(kMoreKeysPlace, 5, rewardedAvailable);
 }
 
-void ChestRoom::AdReady() {
-  chestroomLoading->SetActive(false);
-  chestroomAdImg->SetActive(true);
-  rewardKeysBtn->interactable = true;
-  rewardKeysBtn->autoScale = true;
-  if (rewardKeysBtn->object().ActiveInHierarchy()) rewardKeysBtn->UpdateButton();
+AdButton ChestRoom::MoreKeysAd() const {
+  return {.button = rewardKeysBtn,
+          .ready = &chestroomAdImg->object(),
+          .loading = &chestroomLoading->object(),
+          .pulse = true};
 }
 
 void ChestRoom::RewardPressed() {

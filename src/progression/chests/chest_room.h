@@ -10,6 +10,7 @@
 
 namespace rimshot {
 
+struct AdButton;
 class Graphic;
 class Image;
 class ParticleSystem;
@@ -142,9 +143,8 @@ class ChestRoom : public Behaviour {
   void Turn(int i);
   int Closed() const;
   std::vector<int> ClosedChests() const;
-  void AdReady();
+  AdButton MoreKeysAd() const;
   Routine AutoScale();
-  Routine OfferNoThanks(int refill);
 
   int fakeCursor_ = 0;
   int refills_ = 0;  // times the keys were given, so that an offer of the last time can lapse

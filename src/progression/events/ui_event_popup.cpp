@@ -22,7 +22,6 @@ namespace rimshot {
 namespace {
 
 constexpr char kGiftPlace[] = "ad_rewarded_event";
-constexpr int kAdPollFrames = 5;
 constexpr float kOutDelay = 0.1f, kFadeOutSeconds = 0.6f;
 constexpr float kShrinkTo = 0.8f, kShrinkSeconds = 0.3f;
 constexpr float kIconStep = 0.1f, kIconLead = 0.4f;  // the last icon sets off first
@@ -106,8 +105,9 @@ void UIEventPopup::FillOnce() {
 }
 
 void UIEventPopup::Update() {
-  if (rewardedAvailable || !openBtn->object().ActiveSelf()) return;
-  rewardedAvailable = AdButton{openBtn, adImg, loadingImg}.Poll(kGiftPlace, kAdPollFrames);
+  if (!openBtn->object().ActiveSelf()) return;
+  AdButton{.button = openBtn, .ready = adImg, .loading = loadingImg}.PollUntilFound(kGiftPlace, 5,
+                                                                                    rewardedAvailable);
 }
 
 void UIEventPopup::RewardPressed() {

@@ -13,7 +13,6 @@ namespace rimshot {
 namespace {
 
 constexpr float kRevealedScale = 1.5f;
-constexpr float kAdPollSeconds = 0.5f;
 constexpr float kLoseExtraPause = 2;
 
 }  // namespace
@@ -96,8 +95,9 @@ void UIJudge::ShowJudgeElements() {
 }
 
 void UIJudge::StartRewardUpdate(const std::string& rewardId) {
-  AdButton parts{.button = claimBtn, .ready = &completedClaim->object(), .loading = &loadingClaim->object()};
-  StartRoutine(WaitForAd(parts, rewardId, kAdPollSeconds));
+  StartRoutine(
+      WaitForAd({.button = claimBtn, .ready = &completedClaim->object(), .loading = &loadingClaim->object()},
+                rewardId, 0.5f));
 }
 
 }  // namespace rimshot
