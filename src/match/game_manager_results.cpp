@@ -10,6 +10,7 @@
 #include "presentation/screens/ui_challenge_result_screen.h"
 #include "presentation/screens/ui_chest_screen.h"
 #include "presentation/screens/ui_tourn_result_screen.h"
+#include "presentation/widgets/ui_button.h"
 #include "progression/chests/chest_room.h"
 #include "progression/missions/missions_match.h"
 #include "progression/skins/game_customization.h"
