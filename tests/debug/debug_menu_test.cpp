@@ -27,7 +27,7 @@ class DebugRound : public testing::Test {
  protected:
   DebugRound() : game({.debug = true}) {
     game.Run(
-        "pref noTutorial_boolPrefs 1\npref rateShowed_boolPrefs 1\npref previous_version 1.6.1\n"
+        "state returning_player\n"
         "config game_settings.mission_popup_level 99");
   }
 

@@ -32,7 +32,7 @@ std::vector<LevelEvent> LevelEvents(const Playtest& game) {
 // under another, so its end has no duration.
 TEST(RoundCycle, ReportsEachRoundUnderItsLevelNumber) {
   const std::string veteran =
-      "pref noTutorial_boolPrefs 1\npref rateShowed_boolPrefs 1\npref previous_version 1.6.1\n"
+      "state returning_player\n"
       "config game_settings.mission_popup_level 99\n";
   const struct {
     std::string script;

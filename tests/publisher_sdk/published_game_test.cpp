@@ -14,9 +14,7 @@ TEST(PublishedGame, AsksForConsentThenShowsTheBannerAndThePromotion) {
   publisher.EditConfig("game_settings", R"({"challenges_appear_level": 99, "mission_popup_level": 99})");
   Playtest game({.language = "en", .publisher = publisher.Url()}, 1, ShippedPath("shots"));
   EXPECT_NO_THROW(game.Run(R"(
-pref noTutorial_boolPrefs 1
-pref rateShowed_boolPrefs 1
-pref previous_version 1.6.1
+state returning_player
 pref levelN_intPrefs 4
 launch
 expect event config_loaded
@@ -47,9 +45,7 @@ TEST(PublishedGame, CapsTheInterstitialsAndTheGemsForAVideo) {
     publisher.EditConfig(std::string("game_settings.") + setting, value);
   Playtest game({.language = "en", .publisher = publisher.Url()}, 1, ShippedPath("shots"));
   EXPECT_NO_THROW(game.Run(R"(
-pref noTutorial_boolPrefs 1
-pref rateShowed_boolPrefs 1
-pref previous_version 1.6.1
+state returning_player
 pref levelN_intPrefs 4
 launch
 press PyxKitUI.ClickAccept

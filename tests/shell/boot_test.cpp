@@ -19,8 +19,7 @@
 namespace rimshot {
 namespace {
 
-const std::string kVeteran =
-    "pref noTutorial_boolPrefs 1\npref rateShowed_boolPrefs 1\npref previous_version 1.6.1\n";
+const std::string kVeteran = "state returning_player\n";
 
 TEST(SceneChoice, FollowsProgressAndSettings) {
   const std::pair<std::string, const char*> cases[] = {

@@ -14,7 +14,7 @@ class Court : public testing::Test {
  protected:
   void Launch(const std::string& script = "") {
     game.Run(
-        "pref noTutorial_boolPrefs 1\npref rateShowed_boolPrefs 1\npref previous_version 1.6.1\n"
+        "state returning_player\n"
         "pref levelN_intPrefs 1\n" +
         script);
     game.Launch();

@@ -421,10 +421,7 @@ TEST(Messages, NoScreenShowsAKey) {
   }
   const std::vector<std::string> stops = {
       R"(config game_settings.judge_active 0
-         config game_settings.mission_popup_level 99
-         pref noTutorial_boolPrefs 1
-         pref rateShowed_boolPrefs 1
-         pref previous_version 1.6.1
+         state returning_player
          pref levelN_intPrefs 12
          launch
          wait 2)",   "press ChallengeNode.Close",
