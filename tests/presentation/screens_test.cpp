@@ -18,6 +18,8 @@
 #include "presentation/screens/ui_tourn_result_screen.h"
 #include "presentation/widgets/ui_button.h"
 #include "progression/challenges/challenge_node.h"
+#include "progression/skins/customize_node.h"
+#include "progression/skins/customize_widgets.h"
 #include "publisher_sdk/config/publisher_settings.h"
 
 namespace rimshot {
@@ -188,6 +190,21 @@ TEST(ResultScreen, ALossMarksItsStageAndDropsToTheFirstRound) {
       EXPECT_EQ(screen.tournStagesText[stage]->text == "Win", stage < lost);
       EXPECT_EQ(screen.badJobImgs[stage]->object().ActiveSelf(), stage == lost);
     }
+  }
+}
+
+// The hoop that climbs the ladder, or falls off it, is the one that the player wears.
+TEST(ResultScreen, TheLadderCarriesTheWornHoop) {
+  for (const std::string outcome : {"win", "lose"}) {
+    Menu menu(5, "pref skin_0_15 1\npref currentSkin_0 15");
+    menu.Finish(outcome);
+    menu.Wait(2);
+    const Sprite* worn = CustomizeNode::instance()->GetSkinByPrefIndex(0, 15)->spr;
+    std::vector<const Sprite*> shown;
+    for (const WornSkinIcon* icon : FindAll<WornSkinIcon>())
+      shown.push_back(icon->object().Get<Image>()->sprite);
+    ASSERT_FALSE(shown.empty()) << outcome;
+    EXPECT_TRUE(std::ranges::all_of(shown, [&](const Sprite* sprite) { return sprite == worn; })) << outcome;
   }
 }
 
