@@ -142,9 +142,13 @@ void ChestRoom::SetupChests() {
   const int id = RewardUtils2::GetReward(GetClosedSkins(true), rewardLoop, roomLoopPos, skinReward);
   skinMark = RewardUtils2::MarkOf(id);
   giveGems = id == RewardUtils2::kGems;
-  Image* prize = bestReward->Find("Skin")->Get<Image>();
-  prize->SetActive(!giveGems);
+  // A ball shows in a hoop, where the room has one to show it in.
+  GameObject* ball = bestReward->Find("Ball");
+  const bool inHoop = ball && !giveGems && skinMark == kBalls;
+  Image* prize = bestReward->Find(inHoop ? "Ball/Icon" : "Skin")->Get<Image>();
   if (skinReward) prize->sprite = skinReward->spr;
+  bestReward->Find("Skin")->SetActive(!giveGems && !inHoop);
+  if (ball) ball->SetActive(inHoop);
   bestReward->Find("Gems")->SetActive(giveGems);
 
   rewardN = Random::Value() < tripleWinChance1 ? Random::Range(1, kKeys + 1) : -1;
