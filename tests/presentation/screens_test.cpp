@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/web.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/inspection.h"
@@ -137,6 +139,25 @@ TEST(RatePanel, ShowsOnceAndOpensTheStoreOnlyWhenAsked) {
     EXPECT_EQ(opened, action == "RateUs");
     EXPECT_TRUE(menu.manager().gemsObj->ActiveSelf());
     menu.Run("launch\nexpect text Tap to start");
+  }
+}
+
+// Each of the stars, which look pressable, rates the game as the button does.
+TEST(RatePanel, EveryStarRatesTheGame) {
+  for (int star = 0; star < 5; ++star) {
+    Menu menu(0, "pref rateShowed_boolPrefs 0");
+    Global<PublisherSettings>().storeHost = "https://store.example";
+    int opened = 0;
+    SetBrowser([&](const std::string&) { ++opened; });
+    menu.Wait(0.5f);  // the panel has popped in
+    const GameObject& stars = *FindObject("RatePanel/Panel/Stars");
+    const std::vector<Image*> pictures = stars.GetAllInChildren<Image>(Search::Active);
+    ASSERT_EQ(pictures.size(), 5u);
+    const Vec3 middle = pictures[star]->transform().Position();
+    menu.Tap(stars.GetInParents<Canvas>()->WorldToScreen(middle) / Screen::Size());
+    menu.Wait(0.5f);
+    EXPECT_EQ(opened, 1) << star;
+    EXPECT_TRUE(IsTextVisible("Tap to start")) << star;
   }
 }
 
