@@ -3,9 +3,14 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/screen.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "match/game_manager.h"
+#include "presentation/widgets/ui_button.h"
 #include "progression/chests/chest_room.h"
+#include "support/layout.h"
 #include "support/match_fixture.h"
 
 namespace rimshot {
@@ -42,6 +47,22 @@ TEST(ChestRoomLooks, TheBestPrizeOpensToAFaceOfItsOwnAndABallDropsIntoAHoop) {
     EXPECT_NE(plain, closed);
     EXPECT_NE(best, closed);
     EXPECT_NE(best, plain);
+  }
+}
+
+// The backdrop's sparkles start and drift only above what is pressed below the chests, where one would be
+// read as part of a button.
+TEST(ChestRoomLooks, SparklesKeepAboveTheButtons) {
+  MatchFixture game({.level = 4, .script = "pref rateShowed_boolPrefs 1"});
+  GameManager::Instance()->GoToChestRoom();
+  const ChestRoom& room = *GameManager::Instance()->chestRoom;
+  const ParticleSystem& sparkles = *room.bgParts;
+  const float drift = sparkles.speed.y * sparkles.lifetime.y;
+  const Vec3 lowest = sparkles.transform().TransformPoint({0, -sparkles.box.y / 2 - drift, 0});
+  const float bottom = sparkles.object().GetInParents<Canvas>()->WorldToScreen(lowest).y / Screen::Size().y;
+  for (const GameObject* below :
+       {room.keyNode.get(), &room.rewardKeysBtn->object(), &room.noBtn->object(), room.next.get()}) {
+    EXPECT_GT(bottom, OnScreen(below->rect()).max.y) << below->Path();
   }
 }
 
