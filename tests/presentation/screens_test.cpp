@@ -15,6 +15,8 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/gameplay_manager.h"
+#include "match/opponents/symbols.h"
 #include "playtest/playtest.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_tourn_result_screen.h"
@@ -226,6 +228,17 @@ TEST(ResultScreen, TheLadderCarriesTheWornHoop) {
       shown.push_back(icon->object().Get<Image>()->sprite);
     ASSERT_FALSE(shown.empty()) << outcome;
     EXPECT_TRUE(std::ranges::all_of(shown, [&](const Sprite* sprite) { return sprite == worn; })) << outcome;
+  }
+}
+
+// What is written on the court, the praise of the last goal and the name plates, would show through the veil
+// of a result.
+TEST(ResultScreen, HidesTheWordsOfTheCourt) {
+  for (const std::string outcome : {"play", "lose"}) {
+    Menu menu(5);
+    menu.Finish(outcome);
+    EXPECT_TRUE(FindAll<Symbols>().empty()) << outcome;
+    EXPECT_FALSE(GameplayManager::Instance()->scoreUIText->object().ActiveInHierarchy()) << outcome;
   }
 }
 
