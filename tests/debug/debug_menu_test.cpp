@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "debug/menu/three_fingers_enabler.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/text/text_mesh.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/variables/variable.h"
 #include "match/characters/hoop_character.h"
@@ -16,8 +19,10 @@
 #include "match/opponents/symbols.h"
 #include "playtest/playtest.h"
 #include "playtest/round_steps.h"
+#include "presentation/settings/ui_settings.h"
 #include "progression/skins/game_customization.h"
 #include "shell/variants/level_variant.h"
+#include "support/layout.h"
 
 namespace rimshot {
 namespace {
@@ -129,6 +134,29 @@ TEST_F(DebugRound, ThePanelOpensOnlyInARoundAndHoldsIt) {
   toggle.GoChange();
   EXPECT_FALSE(panel.ActiveSelf());
   EXPECT_FALSE(match().paused);
+}
+
+// The debug aids keep off the game's own: the frame time stays clear of the settings in their corner, and the
+// button that opens the panel shows only while a round is played, not over the menu, its popups or the
+// results.
+TEST_F(DebugRound, ItsLabelAndButtonKeepOffTheGamesOwn) {
+  Launch(1);
+  game.Wait(0.5f);
+  const std::vector<Text*> labels = FindAll<Text>();
+  const auto frameTime =
+      std::ranges::find_if(labels, [](const Text* label) { return label->text.ends_with("fps)"); });
+  ASSERT_NE(frameTime, labels.end());
+  EXPECT_FALSE(
+      Overlap(OnScreen((*frameTime)->rect()), OnScreen(FindFirst<UISettings>()->settimgsImg->rect())));
+
+  const GameObject& opener = *ThreeFingersEnabler::Instance()->opener;
+  EXPECT_FALSE(opener.ActiveInHierarchy()) << "on the menu";
+  Begin();
+  game.Frame();
+  EXPECT_TRUE(opener.ActiveInHierarchy()) << "in the round";
+  match().EndGame(true);
+  game.Run("expect shown UITournResultScreen");
+  EXPECT_FALSE(opener.ActiveInHierarchy()) << "on the result";
 }
 
 TEST_F(DebugRound, AForcedFlagBeforeAnyOpponentKeepsThePlatesAsTheyAre) {
