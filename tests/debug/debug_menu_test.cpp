@@ -19,6 +19,7 @@
 #include "match/opponents/symbols.h"
 #include "playtest/playtest.h"
 #include "playtest/round_steps.h"
+#include "presentation/schemes/color_scheme.h"
 #include "presentation/settings/ui_settings.h"
 #include "progression/skins/game_customization.h"
 #include "shell/variants/level_variant.h"
@@ -64,25 +65,32 @@ TEST_F(DebugRound, BossesOnlySkipsOnceToTheNextTournament) {
 }
 
 TEST_F(DebugRound, ColourSchemesAreFixedByTheLevelNumberAndStepRound) {
-  // Each of the court's schemes puts its own landmark up.
-  const auto shown = [] { return GetAsset<Material>("court").GetInt("_Landmark"); };
-  Launch(9);  // scheme 3 by the level number, where the match itself takes 2 by the tournament
+  // Whether the court wears that scheme of the match's: its sky and its landmark.
+  const auto shows = [](int scheme) {
+    const ColorSchemeSO::ConfigurationElement& court =
+        match().levelSchemes.at(scheme)->elements.at(0).elements.at(0);
+    const Material& material = GetAsset<Material>("court");
+    return material.GetInt("_Landmark") == court.intData.at(0) &&
+           material.GetColor("_Sky") == court.colorData.at(0);
+  };
+  Launch(1);  // scheme 1 by the level number, where the match itself takes 0 by the tournament
   const int schemes = static_cast<int>(match().levelSchemes.size());
-  ASSERT_EQ(schemes, 6);
-  EXPECT_EQ(shown(), 2);
+  ASSERT_GT(schemes, 2);
+  EXPECT_TRUE(shows(0));
   menu().FixColorScheme();
   EXPECT_TRUE(Bool("schemeFixed"));
-  EXPECT_EQ(Int("schemeChosen"), 9 % schemes);
+  EXPECT_EQ(Int("schemeChosen"), 1);
   EXPECT_EQ(menu().fixSchemeText->text, "Fixed");
 
-  for (auto [by, chosen] : {std::pair{-1, 2}, {-1, 1}, {-1, 0}, {-1, 5}, {1, 0}, {1, 1}}) {
+  const int last = schemes - 1;
+  for (auto [by, chosen] : {std::pair{-1, 0}, {-1, last}, {1, 0}, {1, 1}, {1, 2}, {-1, 1}, {-1, 0}}) {
     by < 0 ? menu().PrevColorScheme() : menu().NextColorScheme();
     EXPECT_EQ(Int("schemeChosen"), chosen);
-    EXPECT_EQ(shown(), chosen);
+    EXPECT_TRUE(shows(chosen)) << chosen;
   }
   menu().FixColorScheme();
   EXPECT_FALSE(Bool("schemeFixed"));
-  EXPECT_EQ(shown(), 3);
+  EXPECT_TRUE(shows(1));
   EXPECT_EQ(menu().fixSchemeText->text, "Unfixed");
 
   // The choice outlives the court, and keeps the match from applying its own.
@@ -90,7 +98,7 @@ TEST_F(DebugRound, ColourSchemesAreFixedByTheLevelNumberAndStepRound) {
   menu().Restart();
   game.Wait(0.1f);
   EXPECT_TRUE(match().schemeExternal);
-  EXPECT_EQ(shown(), 0);
+  EXPECT_TRUE(shows(last));
 }
 
 TEST_F(DebugRound, ASchemeIsNotChosenWhileALevelVariantShows) {
