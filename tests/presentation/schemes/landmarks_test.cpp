@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
@@ -34,7 +35,19 @@ std::string ShownLandmark() {
   return "none";
 }
 
-// A court never shows another city's landmark than the city named on it, all the way round the rotation.
+// The city named on the menu, and the landmark of the court behind it, at that level.
+std::pair<std::string, std::string> CityAndLandmark(Playtest& game, int level) {
+  game.Run("pref levelN_intPrefs " + std::to_string(level) + "\nlaunch\nwait 0.2");
+  return {FindFirst<UITournamentLabel>()->cityLabel->text, ShownLandmark()};
+}
+
+bool Belongs(const std::string& landmark, const std::string& city) {
+  return landmark == "BigWheel" || landmark == "Needle" ||
+         (kLandmarkCities.contains(landmark) && kLandmarkCities.at(landmark).contains(city));
+}
+
+// A court never shows another city's landmark than the city named on it, all the way round the rotation, and
+// in the finals that are played on the challenge courts too.
 TEST(Landmarks, BelongToTheCityNamedOnTheCourtOrToNone) {
   Playtest game;
   game.Run(
@@ -42,13 +55,13 @@ TEST(Landmarks, BelongToTheCityNamedOnTheCourtOrToNone) {
       "config game_settings.mission_popup_level 999\npref autoShowChallenge 1\n"
       "config game_settings.judge_active 0");
   for (int tournament = 0; tournament < 40; ++tournament) {
-    game.Run("pref levelN_intPrefs " + std::to_string(4 * tournament + 1) + "\nlaunch\nwait 0.2");
-    const std::string city = FindFirst<UITournamentLabel>()->cityLabel->text;
-    const std::string landmark = ShownLandmark();
-    ASSERT_NE(landmark, "none") << city;
-    if (landmark == "BigWheel" || landmark == "Needle") continue;
-    ASSERT_TRUE(kLandmarkCities.contains(landmark)) << landmark << " in " << city;
-    EXPECT_TRUE(kLandmarkCities.at(landmark).contains(city)) << landmark << " in " << city;
+    const auto [city, landmark] = CityAndLandmark(game, 4 * tournament + 1);
+    EXPECT_TRUE(Belongs(landmark, city)) << landmark << " in " << city;
+  }
+  game.Run("config game_settings.final_variant 1\nconfig game_settings.challenge_variant 0");
+  for (int tournament = 0; tournament < 12; ++tournament) {
+    const auto [city, landmark] = CityAndLandmark(game, 4 * tournament + 3);
+    EXPECT_TRUE(Belongs(landmark, city)) << landmark << " in the final at " << city;
   }
 }
 
