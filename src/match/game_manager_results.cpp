@@ -34,6 +34,7 @@ void GameManager::ResultContinue() {
 }
 
 GameManager::ResultStep GameManager::ShowOutcome() {
+  gameplay->ClearWords();
   if (win && IsNewTutorialRound()) {
     FinishTutorial();
     return ResultStep::End;

@@ -501,6 +501,12 @@ void GameplayManager::ChangeScore(bool my, int increment, bool setScore) {
   ShakeTransform::AddShakeEvent(my ? *shakeMine : *shakeHis, Direction(Facing(my ? *player : *enemy)));
 }
 
+void GameplayManager::ClearWords() {
+  scoreUIEffect->object().SetActive(false);
+  player->HidePlates();
+  enemy->HidePlates();
+}
+
 void GameplayManager::ShowPraise() {
   toleft = !toleft;
   scoreUIText->text = localizeManager->GetValue(kPraiseKeys[Random::Range(0, std::ssize(kPraiseKeys))]);

@@ -66,6 +66,9 @@ class GameplayManager : public SingletonMono<GameplayManager> {
 
   /// Only the first call of a round counts.
   void EndGame(bool playerWon);
+  /// Takes the words off the court, the praise and the name plates, which would show through a screen over
+  /// it.
+  void ClearWords();
 
   void StopWorld();
   void StartWorld();

@@ -22,7 +22,7 @@ namespace rimshot {
 
 void RegisterProgressionTypes(TypeRegistry& types) {
   types.Add<CustomizeSettings, CustomizeNode, GameCustomization, UnlockRandomBtn, NotifyUpdater>();
-  types.Add<CustomizeScrollNode, CustomizeBtn, CustomizeMark, CustomizeLebel>();
+  types.Add<CustomizeScrollNode, CustomizeBtn, CustomizeMark, CustomizeLebel, WornSkinIcon>();
   types.Add<Mission, Rank, MissionSettings, MissionsMatch, MissionProcessor>();
   types.Add<ChallengeNode, ChallengeBtn>();
   types.Add<EventsManager, EventsPrefs, UIEventPopup, EventRewardItem, LocalizeKeysByDescription>();

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "debug/menu/three_fingers_enabler.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/text/text_mesh.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/variables/variable.h"
 #include "match/characters/hoop_character.h"
@@ -16,8 +19,11 @@
 #include "match/opponents/symbols.h"
 #include "playtest/playtest.h"
 #include "playtest/round_steps.h"
+#include "presentation/schemes/color_scheme.h"
+#include "presentation/settings/ui_settings.h"
 #include "progression/skins/game_customization.h"
 #include "shell/variants/level_variant.h"
+#include "support/layout.h"
 
 namespace rimshot {
 namespace {
@@ -59,25 +65,32 @@ TEST_F(DebugRound, BossesOnlySkipsOnceToTheNextTournament) {
 }
 
 TEST_F(DebugRound, ColourSchemesAreFixedByTheLevelNumberAndStepRound) {
-  // Each of the court's schemes puts its own landmark up.
-  const auto shown = [] { return GetAsset<Material>("court").GetInt("_Landmark"); };
-  Launch(9);  // scheme 3 by the level number, where the match itself takes 2 by the tournament
+  // Whether the court wears that scheme of the match's: its sky and its landmark.
+  const auto shows = [](int scheme) {
+    const ColorSchemeSO::ConfigurationElement& court =
+        match().levelSchemes.at(scheme)->elements.at(0).elements.at(0);
+    const Material& material = GetAsset<Material>("court");
+    return material.GetInt("_Landmark") == court.intData.at(0) &&
+           material.GetColor("_Sky") == court.colorData.at(0);
+  };
+  Launch(1);  // scheme 1 by the level number, where the match itself takes 0 by the tournament
   const int schemes = static_cast<int>(match().levelSchemes.size());
-  ASSERT_EQ(schemes, 6);
-  EXPECT_EQ(shown(), 2);
+  ASSERT_GT(schemes, 2);
+  EXPECT_TRUE(shows(0));
   menu().FixColorScheme();
   EXPECT_TRUE(Bool("schemeFixed"));
-  EXPECT_EQ(Int("schemeChosen"), 9 % schemes);
+  EXPECT_EQ(Int("schemeChosen"), 1);
   EXPECT_EQ(menu().fixSchemeText->text, "Fixed");
 
-  for (auto [by, chosen] : {std::pair{-1, 2}, {-1, 1}, {-1, 0}, {-1, 5}, {1, 0}, {1, 1}}) {
+  const int last = schemes - 1;
+  for (auto [by, chosen] : {std::pair{-1, 0}, {-1, last}, {1, 0}, {1, 1}, {1, 2}, {-1, 1}, {-1, 0}}) {
     by < 0 ? menu().PrevColorScheme() : menu().NextColorScheme();
     EXPECT_EQ(Int("schemeChosen"), chosen);
-    EXPECT_EQ(shown(), chosen);
+    EXPECT_TRUE(shows(chosen)) << chosen;
   }
   menu().FixColorScheme();
   EXPECT_FALSE(Bool("schemeFixed"));
-  EXPECT_EQ(shown(), 3);
+  EXPECT_TRUE(shows(1));
   EXPECT_EQ(menu().fixSchemeText->text, "Unfixed");
 
   // The choice outlives the court, and keeps the match from applying its own.
@@ -85,7 +98,7 @@ TEST_F(DebugRound, ColourSchemesAreFixedByTheLevelNumberAndStepRound) {
   menu().Restart();
   game.Wait(0.1f);
   EXPECT_TRUE(match().schemeExternal);
-  EXPECT_EQ(shown(), 0);
+  EXPECT_TRUE(shows(last));
 }
 
 TEST_F(DebugRound, ASchemeIsNotChosenWhileALevelVariantShows) {
@@ -129,6 +142,29 @@ TEST_F(DebugRound, ThePanelOpensOnlyInARoundAndHoldsIt) {
   toggle.GoChange();
   EXPECT_FALSE(panel.ActiveSelf());
   EXPECT_FALSE(match().paused);
+}
+
+// The debug aids keep off the game's own: the frame time stays clear of the settings in their corner, and the
+// button that opens the panel shows only while a round is played, not over the menu, its popups or the
+// results.
+TEST_F(DebugRound, ItsLabelAndButtonKeepOffTheGamesOwn) {
+  Launch(1);
+  game.Wait(0.5f);
+  const std::vector<Text*> labels = FindAll<Text>();
+  const auto frameTime =
+      std::ranges::find_if(labels, [](const Text* label) { return label->text.ends_with("fps)"); });
+  ASSERT_NE(frameTime, labels.end());
+  EXPECT_FALSE(
+      Overlap(OnScreen((*frameTime)->rect()), OnScreen(FindFirst<UISettings>()->settimgsImg->rect())));
+
+  const GameObject& opener = *ThreeFingersEnabler::Instance()->opener;
+  EXPECT_FALSE(opener.ActiveInHierarchy()) << "on the menu";
+  Begin();
+  game.Frame();
+  EXPECT_TRUE(opener.ActiveInHierarchy()) << "in the round";
+  match().EndGame(true);
+  game.Run("expect shown UITournResultScreen");
+  EXPECT_FALSE(opener.ActiveInHierarchy()) << "on the result";
 }
 
 TEST_F(DebugRound, AForcedFlagBeforeAnyOpponentKeepsThePlatesAsTheyAre) {

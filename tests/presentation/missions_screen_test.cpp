@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "playtest/playtest.h"
@@ -50,6 +51,33 @@ TEST(MissionClaim, CountsOnceHoweverOftenItIsPressedWhileTheStarFlies) {
   EXPECT_EQ(stars, 1);
   EXPECT_EQ(FromJson<RankState>(Prefs::GetString("rankState"))->Progress, 1);
   EXPECT_EQ(Prefs::GetString("list_current"), "M1,M5,M6");
+}
+
+// The star lights the chain at once; only the claim that fills it flares the new badge, a second after.
+TEST(MissionClaim, APromotionAloneThrowsStarsOutOfTheNewBadge) {
+  for (const auto& [progress, promotes] : {std::pair{2, true}, {0, false}}) {
+    SCOPED_TRACE(progress);
+    Playtest game;
+    game.Run(R"(config game_settings.judge_active 0
+                pref noTutorial_boolPrefs 1
+                pref rateShowed_boolPrefs 1
+                pref previous_version 1.6.1
+                pref levelN_intPrefs 5
+                pref list_current M2,M5,M6
+                pref missionStateKey_M2 {"Type":2,"State":3,"Progress":10,"UnlockTime":"","OldProgress":0,"HasOldProgress":false,"currentStep":1}
+                pref rankState {"Type":1,"Progress":)" +
+             std::to_string(progress) + R"(}
+                launch
+                expect shown Completed
+                wait 0.5)");
+    const ParticleSystem& effect = *FindFirst<MissionFlyTweener>()->_newRankEffect;
+    FindFirst<Completed>()->Claim();
+    game.Run("wait 1.5");
+    EXPECT_FALSE(effect.IsPlaying()) << "not before the flash has held";
+    game.Run("wait 0.6");
+    EXPECT_EQ(effect.IsPlaying(), promotes);
+    game.Run(promotes ? "expect text Rank 2" : "expect text Rank 1");
+  }
 }
 
 // A quick win is done in one go, so its bar counts to one; and the top rank has nothing left to chain.

@@ -3,22 +3,28 @@
 
 #include <algorithm>
 
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/web.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/gameplay_manager.h"
+#include "match/opponents/symbols.h"
 #include "playtest/playtest.h"
 #include "presentation/screens/ui_locked_button.h"
 #include "presentation/screens/ui_main_menu_text.h"
 #include "presentation/screens/ui_tourn_result_screen.h"
 #include "presentation/widgets/ui_button.h"
 #include "progression/challenges/challenge_node.h"
+#include "progression/skins/customize_node.h"
+#include "progression/skins/customize_widgets.h"
 #include "publisher_sdk/config/publisher_settings.h"
 
 namespace rimshot {
@@ -160,6 +166,25 @@ TEST(RatePanel, ShowsOnceAndOpensTheStoreOnlyWhenAsked) {
   }
 }
 
+// Each of the stars, which look pressable, rates the game as the button does.
+TEST(RatePanel, EveryStarRatesTheGame) {
+  for (int star = 0; star < 5; ++star) {
+    Menu menu(0, "pref rateShowed_boolPrefs 0");
+    Global<PublisherSettings>().storeHost = "https://store.example";
+    int opened = 0;
+    SetBrowser([&](const std::string&) { ++opened; });
+    menu.Wait(0.5f);  // the panel has popped in
+    const GameObject& stars = *FindObject("RatePanel/Panel/Stars");
+    const std::vector<Image*> pictures = stars.GetAllInChildren<Image>(Search::Active);
+    ASSERT_EQ(pictures.size(), 5u);
+    const Vec3 middle = pictures[star]->transform().Position();
+    menu.Tap(stars.GetInParents<Canvas>()->WorldToScreen(middle) / Screen::Size());
+    menu.Wait(0.5f);
+    EXPECT_EQ(opened, 1) << star;
+    EXPECT_TRUE(IsTextVisible("Tap to start")) << star;
+  }
+}
+
 TEST(RatePanel, LeadsToTheChallengesOnceTheyAreInReach) {
   for (const int appearLevel : {1, 10}) {
     Menu menu(
@@ -210,6 +235,32 @@ TEST(ResultScreen, ALossMarksItsStageAndDropsToTheFirstRound) {
       EXPECT_EQ(screen.tournStagesText[stage]->text == "Win", stage < lost);
       EXPECT_EQ(screen.badJobImgs[stage]->object().ActiveSelf(), stage == lost);
     }
+  }
+}
+
+// The hoop that climbs the ladder, or falls off it, is the one that the player wears.
+TEST(ResultScreen, TheLadderCarriesTheWornHoop) {
+  for (const std::string outcome : {"win", "lose"}) {
+    Menu menu(5, "pref skin_0_15 1\npref currentSkin_0 15");
+    menu.Finish(outcome);
+    menu.Wait(2);
+    const Sprite* worn = CustomizeNode::instance()->GetSkinByPrefIndex(0, 15)->spr;
+    std::vector<const Sprite*> shown;
+    for (const WornSkinIcon* icon : FindAll<WornSkinIcon>())
+      shown.push_back(icon->object().Get<Image>()->sprite);
+    ASSERT_FALSE(shown.empty()) << outcome;
+    EXPECT_TRUE(std::ranges::all_of(shown, [&](const Sprite* sprite) { return sprite == worn; })) << outcome;
+  }
+}
+
+// What is written on the court, the praise of the last goal and the name plates, would show through the veil
+// of a result.
+TEST(ResultScreen, HidesTheWordsOfTheCourt) {
+  for (const std::string outcome : {"play", "lose"}) {
+    Menu menu(5);
+    menu.Finish(outcome);
+    EXPECT_TRUE(FindAll<Symbols>().empty()) << outcome;
+    EXPECT_FALSE(GameplayManager::Instance()->scoreUIText->object().ActiveInHierarchy()) << outcome;
   }
 }
 

@@ -18,6 +18,7 @@ void ThreeFingersEnabler::Describe(Type<ThreeFingersEnabler>& type) {
   type.Field("pauseInMenu", &ThreeFingersEnabler::pauseInMenu);
   type.Field("saveStartEnd", &ThreeFingersEnabler::saveStartEnd);
   type.Field("menuOpenedStart", &ThreeFingersEnabler::menuOpenedStart);
+  type.Field("opener", &ThreeFingersEnabler::opener);
   type.Action("GoChange", &ThreeFingersEnabler::GoChange);
 }
 
@@ -27,6 +28,12 @@ void ThreeFingersEnabler::Start() {
   menuEnabled() = false;
   if (menuOpenedStart) GoChange();
   menuOpenedStart = false;
+}
+
+void ThreeFingersEnabler::Update() {
+  if (!opener) return;
+  const GameplayManager* match = GameplayManager::Instance();
+  opener->SetActive(active || (match && match->started && !match->ended));
 }
 
 void ThreeFingersEnabler::GoChange() {

@@ -18,10 +18,14 @@ class ThreeFingersEnabler : public SingletonMono<ThreeFingersEnabler> {
   bool pauseInMenu = false;
   bool saveStartEnd = false;  // read the stored variables on opening, and save them on closing
   BooleanReference menuOpenedStart;
+  /// The button that opens the panel: it shows only while a round is played, or the panel is open, so that it
+  /// keeps off the menu's and the results' own buttons and cards.
+  Ref<GameObject> opener;
   Signal<> onActivate, onDeactivate;
 
  private:
   void Start() override;
+  void Update() override;
 
   bool active = false;
   float t0 = 1;  // the time scale to go back to

@@ -1,8 +1,11 @@
 #include "match/characters/hoop_character.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/core/type.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "framework/triggers/trigger.h"
@@ -20,6 +23,8 @@ constexpr float kRingsClear = 1.2f;  // between the centres of two rings that ca
 // A bot that turns near a side jumps in every step until it reaches the wall; that burst shows as one puff.
 constexpr float kPuffGap = 0.15f;
 const Vec3 kParked(1000);
+// Beyond the row of a plate: its backing, and a little room to the edge of the screen.
+constexpr float kPlateMargin = 0.25f;
 
 }  // namespace
 
@@ -88,14 +93,28 @@ void HoopCharacter::WrapAround() {
   if (wraps || clear) rb->SetIgnoring(rival, !clear);
 }
 
+// One plate shows, over the ring or its copy, whichever is nearer the middle, and it keeps its row on the
+// screen: a ring half through a side would cut its plate at the edge.
 void HoopCharacter::PlaceCopyAndPlates() {
   const Vec3 position = transform().Position();
   const Vec3 across((position.x > 0 ? -2 : 2) * _gameplay->widthX, 0, 0);
   const Vec3 copyAt = startAllowed ? position + across : kParked;
   vision->transform().SetPosition(copyAt);
   vision->transform().SetRotation(transform().Rotation());
-  symbols->transform().SetPosition(position);
-  symbolsVision->transform().SetPosition(copyAt);
+  const bool overCopy = vision->ActiveSelf() && std::abs(copyAt.x) < std::abs(position.x);
+  symbols->transform().SetPosition(OnScreen(overCopy ? copyAt : position, *symbols));
+  symbolsVision->transform().SetPosition(kParked);
+}
+
+Vec3 HoopCharacter::OnScreen(Vec3 plateAt, const Symbols& plate) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return plateAt;
+  const Vec3 seen = camera->WorldToViewportPoint(plateAt);
+  const float left = camera->ViewportToWorldPoint({0, seen.y, seen.z}).x;
+  const float right = camera->ViewportToWorldPoint({1, seen.y, seen.z}).x;
+  const float half = plate.HalfWidth() + kPlateMargin;
+  if (right - left > 2 * half) plateAt.x = std::clamp(plateAt.x, left + half, right - half);
+  return plateAt;
 }
 
 void HoopCharacter::UpdateBasket() {

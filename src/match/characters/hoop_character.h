@@ -69,6 +69,8 @@ class HoopCharacter : public Behaviour, public ContactListener {
   void BounceOffWalls();
   void WrapAround();
   void PlaceCopyAndPlates();
+  /// Where the plate goes for a ring at that place, so that the whole of its row shows.
+  static Vec3 OnScreen(Vec3 plateAt, const Symbols& plate);
   void BumpHaptic() const;
 
   Ref<GameplayManager> _gameplay;

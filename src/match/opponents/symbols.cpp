@@ -39,4 +39,7 @@ void Symbols::SetArrow(bool active) { arrow->SetActive(active); }
 
 void Symbols::SetCrown(bool active) { crown->SetActive(active); }
 
+// The row is centred, and starts with the name.
+float Symbols::HalfWidth() const { return std::abs(nickname->transform().LocalPosition().x); }
+
 }  // namespace rimshot

@@ -20,6 +20,8 @@ class Symbols : public Component {
   void SetName(const std::string& name, float spacing);
   void SetArrow(bool active);
   void SetCrown(bool active);
+  /// Of the row of name and flag, in world units.
+  float HalfWidth() const;
 
   Ref<TextMesh> nickname;  // anchored at its left edge
   Ref<SpriteRenderer> flag;

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/type.h"
 #include "engine/render/camera.h"
+#include "engine/render/net.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -22,6 +23,7 @@ constexpr float kPopSeconds = 0.35f;
 constexpr float kGlideSeconds = 0.5f;
 constexpr float kTableReach = 1.75f;  // from the table's middle to the foot of the little net under it
 constexpr float kTableGap = 0.01f;    // of the screen's height, between that foot and the road
+constexpr float kCordReach = 0.04f;   // below a knot, the half width of a cord and its outline
 
 }  // namespace
 
@@ -70,15 +72,28 @@ void UINewTutor::StepComplete(bool instant) {
   numbers.at(stepN++)->SetActive(false);
 }
 
+// The foot is where the little nets hang down to: they sag below their resting knots, and swing.
+float UINewTutor::TableFoot(const GameplayManager& match, const Camera& camera) const {
+  const Vec3 rest = match.background->transform().Position() - Vec3(0, kTableReach, 0);
+  float foot = camera.WorldToViewportPoint(rest).y;
+  for (const Cloth* cloth : {match.cloth1.get(), match.cloth2.get()}) {
+    const NetRenderer* net = cloth ? cloth->object().Get<NetRenderer>() : nullptr;
+    if (!net || !cloth->object().ActiveInHierarchy()) continue;
+    const NetRenderer::Knots knots = cloth->Knots() ? *cloth->Knots() : net->RestingKnots();
+    for (const Vec3& knot : knots)
+      foot = std::min(foot, camera.WorldToViewportPoint(knot - Vec3(0, kCordReach, 0)).y);
+  }
+  return foot;
+}
+
 void UINewTutor::LateUpdate() {
   const GameplayManager* match = GameplayManager::Instance();
   const Camera* camera = Camera::Main();
   if (!match || !match->background || !camera) return;
-  const Vec3 foot = match->background->transform().Position() - Vec3(0, kTableReach, 0);
   const float height = rect().Size().y;
   const float roadTop =
       road->anchors().max.y * height + road->AnchoredPosition().y + circles.front()->rect().Size().y / 2;
-  const float room = (camera->WorldToViewportPoint(foot).y - kTableGap) * height - roadTop;
+  const float room = (TableFoot(*match, *camera) - kTableGap) * height - roadTop;
   rect().SetAnchoredPosition({0, std::min(0.f, room)});
 }
 

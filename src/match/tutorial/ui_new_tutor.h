@@ -8,6 +8,8 @@
 
 namespace rimshot {
 
+class Camera;
+class GameplayManager;
 class Image;
 class QueueScaler;
 class Sprite;
@@ -41,6 +43,7 @@ class UINewTutor : public Behaviour {
 
  private:
   void LateUpdate() override;
+  float TableFoot(const GameplayManager& match, const Camera& camera) const;
   Sequence PopAnnouncement(const std::string& s);
   std::string RepeatText() const;
   Routine AnnounceMatch();

@@ -47,7 +47,7 @@ void UIRankImage::FillImages(Sprite* bg, Sprite* icon) {
 // The flight.
 
 void MissionFlyTweener::Describe(Type<MissionFlyTweener>& type) {
-  type.Field("_newRankEffect", &MissionFlyTweener::_newRankEffect);
+  type.Field("_newRankEffect", &MissionFlyTweener::_newRankEffect, Required);
   type.Field("_rankOutline", &MissionFlyTweener::_rankOutline, Required);
 }
 
@@ -77,7 +77,7 @@ void MissionFlyTweener::Arrive(RectTransform& endP, UIElement& endElement,
                                           CompleteTweens(*_rankOutline);
                                           TweenColor(*_rankOutline, col0, kFlashSeconds);
                                           OnRankUpdate().Emit();
-                                          if (_newRankEffect) _newRankEffect->Play();
+                                          _newRankEffect->Play();
                                         }});
 }
 

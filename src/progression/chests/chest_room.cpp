@@ -195,10 +195,14 @@ void ChestRoom::SetupChests() {
   Store();
 }
 
+// A ball shows in a hoop, where the room has one to show it in.
 void ChestRoom::ShowBestPrize() {
-  Image* prize = bestReward->Find("Skin")->Get<Image>();
-  prize->SetActive(!giveGems);
+  GameObject* ball = bestReward->Find("Ball");
+  const bool inHoop = ball && !giveGems && skinMark == kBalls;
+  Image* prize = bestReward->Find(inHoop ? "Ball/Icon" : "Skin")->Get<Image>();
   if (skinReward) prize->sprite = skinReward->spr;
+  bestReward->Find("Skin")->SetActive(!giveGems && !inHoop);
+  if (ball) ball->SetActive(inHoop);
   bestReward->Find("Gems")->SetActive(giveGems);
 }
 

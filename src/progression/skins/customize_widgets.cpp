@@ -150,4 +150,13 @@ void NotifyUpdater::UpdateNotification() {
   notification->SetActive(GameManager::Instance()->isCustomizeAvailable() && customize->hasUnlockable());
 }
 
+void WornSkinIcon::Describe(Type<WornSkinIcon>& type) { type.Field("mark", &WornSkinIcon::mark); }
+
+void WornSkinIcon::OnEnable() {
+  const Ref<CustomizeNode>& customize = CustomizeNode::instance();
+  Image* image = object().Get<Image>();
+  if (!customize || !image) return;
+  image->sprite = customize->GetCurrentSkin(mark).spr;
+}
+
 }  // namespace rimshot

@@ -99,4 +99,16 @@ class NotifyUpdater : public Behaviour {
   bool initted = false;
 };
 
+/// Gives the `Image` of its object the icon of the skin of that mark that the player wears, each time it
+/// shows; as on the tournament ladder, where the player's own hoop climbs.
+class WornSkinIcon : public Behaviour {
+ public:
+  static void Describe(Type<WornSkinIcon>& type);
+
+  int mark = 0;  // hoops
+
+ private:
+  void OnEnable() override;
+};
+
 }  // namespace rimshot

@@ -7,7 +7,7 @@ namespace rimshot {
 
 class Text;
 
-/// Shows the frame time at the top left of the screen, on a canvas of its own.
+/// Shows the frame time at the top of the screen, in the middle, on a canvas of its own.
 class FPSCounter : public Behaviour {
  private:
   void OnEnable() override;
