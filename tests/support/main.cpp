@@ -2,10 +2,30 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// Where a test's log is held, and where it would have gone, for a test that dies before its end.
+volatile std::sig_atomic_t heldFile = -1, shownFile = -1;
+
+/// A test that crashes never reaches its end: what it logged is shown before it dies as it would have.
+extern "C" void ShowHeldAndDie(int signal) {
+  if (heldFile >= 0 && shownFile >= 0) {
+    dup2(shownFile, STDERR_FILENO);
+    lseek(heldFile, 0, SEEK_SET);
+    char block[4096];
+    for (ssize_t count; (count = read(heldFile, block, sizeof block)) > 0;) {
+      if (write(STDERR_FILENO, block, count) != count) break;
+    }
+  }
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+constexpr int kDeadlySignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTERM};
 
 /// Holds what a test writes to standard error, the engine's and the publisher kit's log, and shows it only
 /// when the test fails. RIMSHOT_TEST_LOG=1 shows it always.
@@ -15,12 +35,19 @@ class QuietLog : public testing::EmptyTestEventListener {
     std::fflush(stderr);
     held_ = std::tmpfile();
     shown_ = held_ ? dup(STDERR_FILENO) : -1;
-    if (shown_ >= 0) dup2(fileno(held_), STDERR_FILENO);
+    if (shown_ < 0) return;
+    dup2(fileno(held_), STDERR_FILENO);
+    heldFile = fileno(held_);
+    shownFile = shown_;
+    for (const int signal : kDeadlySignals) std::signal(signal, ShowHeldAndDie);
   }
 
   void OnTestEnd(const testing::TestInfo& test) override {
     if (shown_ < 0) return;
     std::fflush(stderr);
+    for (const int signal : kDeadlySignals) std::signal(signal, SIG_DFL);
+    heldFile = -1;
+    shownFile = -1;
     dup2(shown_, STDERR_FILENO);
     close(shown_);
     shown_ = -1;
