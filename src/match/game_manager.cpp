@@ -328,7 +328,7 @@ void GameManager::ShowMissions() {
 bool GameManager::IsShowMissionPopup() const {
   const MissionsMatch& missions = *MissionsMatch::Instance();
   return missions.HasAutoShowPopup && missions.IsShowPopup() && !_showChallenge && !IsEventPopupDue() &&
-         !gemsLevel && noTutorial;
+         IsOrdinaryRound();
 }
 
 void GameManager::InitRank(const Rank& rank) {

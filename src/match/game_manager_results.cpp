@@ -102,7 +102,7 @@ void GameManager::GoToChestRoom() {
 }
 
 bool GameManager::DoJudge(bool isFinal, float timer, bool noTutorial) {
-  if (!judgeActive || gemsLevel || !noTutorial || activeChallenge) return false;
+  if (!judgeActive || !IsOrdinaryRound(noTutorial, gemsLevel) || activeChallenge) return false;
   return GameCustomization::Instance()->JudgeProcess(isFinal, timer);
 }
 
