@@ -31,11 +31,7 @@ namespace {
 /// The real game with its debug scene, at the menu of a round.
 class DebugRound : public testing::Test {
  protected:
-  DebugRound() : game({.debug = true}) {
-    game.Run(
-        "state returning_player\n"
-        "config game_settings.mission_popup_level 99");
-  }
+  DebugRound() : game({.debug = true}) { game.Run("state returning_player"); }
 
   void Launch(int level, const std::string& script = "") {
     game.Run("pref levelN_intPrefs " + std::to_string(level) + "\n" + script);

@@ -31,9 +31,7 @@ std::vector<LevelEvent> LevelEvents(const Playtest& game) {
 // The tutorial's two levels pair up with their starts; a tournament round starts under one number and ends
 // under another, so its end has no duration.
 TEST(RoundCycle, ReportsEachRoundUnderItsLevelNumber) {
-  const std::string veteran =
-      "state returning_player\n"
-      "config game_settings.mission_popup_level 99\n";
+  const std::string veteran = "state returning_player\n";
   const struct {
     std::string script;
     std::vector<LevelEvent> events;

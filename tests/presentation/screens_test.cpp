@@ -35,12 +35,10 @@ class Menu : public Playtest {
  public:
   explicit Menu(int level, const std::string& setup = {}, const std::string& language = "en")
       : Playtest({.language = language}) {
-    Run(fmt::format(R"(config game_settings.judge_active 0
+    Run(fmt::format(R"(state returning_player
+                       config game_settings.judge_active 0
                        config game_settings.mission_popup_level 999
                        pref autoShowChallenge 1
-                       pref noTutorial_boolPrefs 1
-                       pref rateShowed_boolPrefs 1
-                       pref previous_version 1.6.1
                        pref levelN_intPrefs {}
                        {}
                        launch

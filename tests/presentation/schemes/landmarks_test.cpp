@@ -51,7 +51,7 @@ bool Belongs(const std::string& landmark, const std::string& city) {
 TEST(Landmarks, BelongToTheCityNamedOnTheCourtOrToNone) {
   Playtest game;
   game.Run(
-      "pref noTutorial_boolPrefs 1\npref rateShowed_boolPrefs 1\npref previous_version 1.6.1\n"
+      "state returning_player\n"
       "config game_settings.mission_popup_level 999\npref autoShowChallenge 1\n"
       "config game_settings.judge_active 0");
   for (int tournament = 0; tournament < 40; ++tournament) {
