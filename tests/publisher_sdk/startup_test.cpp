@@ -127,31 +127,12 @@ TEST_F(StartUp, SecretsAreNeitherLoggedNorReported) {
   for (const char* document : {R"({"runtime": {"debug": 1}, "ads_settings": {"maxsdk_key" : "a\"SECRET"}})",
                                R"({"ads_settings": {"maxsdk_key":"SECRET)"}) {
     for (const char* path : {"/config/", "/promo/v0"}) publisher_.Serve(path, {document});
-    Launch([] {
-      Global<PublisherSettings>().attributionApiKey = "SECRET";
-      Global<PublisherSettings>().EditEmbeddedConfig("runtime.debug", "1");  // so that documents are logged
-    });
+    Launch([] { Global<PublisherSettings>().attributionApiKey = "SECRET"; });
     Run(20);
     EXPECT_TRUE(engine_->Logged("\"***\""));
     EXPECT_FALSE(engine_->Logged("SECRET"));
     EXPECT_THAT(Stored("events.jsonl"), AllOf(HasSubstr("connect"), Not(HasSubstr("SECRET"))));
   }
-}
-
-TEST_F(StartUp, TheDocumentsAreLoggedOnlyForAPublisherThatAsksForTheDebugLog) {
-  Launch();
-  Run(20);
-  EXPECT_FALSE(engine_->Logged("game_messages"));
-  EXPECT_TRUE(engine_->Logged("PyxKitBridje Initialize")) << "what is always logged still is";
-
-  // The flag comes with a document, and so holds from the next launch on.
-  publisher_.EditConfig("runtime.debug", "1");
-  Launch();
-  Run(20);
-  Launch();
-  Run(20);
-  EXPECT_TRUE(engine_->Logged("PyxKit: Check gzip data:{"));
-  EXPECT_TRUE(engine_->Logged("game_messages"));
 }
 
 TEST_F(StartUp, ACrashIsReportedOnceByTheNextLaunch) {

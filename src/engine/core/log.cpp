@@ -15,10 +15,7 @@ struct Listeners {
 };
 
 void Write(const LogEntry& entry) {
-  constexpr const char* kPrefixes[] = {"", "warning: ", "error: ", "exception: "};
-  const std::string line = fmt::format("{}{}{}{}\n", kPrefixes[static_cast<int>(entry.level)], entry.origin,
-                                       entry.origin.empty() ? "" : ": ", entry.text);
-  std::fputs(line.c_str(), stderr);
+  std::fputs(TerminalLine(entry).c_str(), stderr);
 
   auto* listeners = Globals::Find<Listeners>();
   if (!listeners || listeners->notifying) return;
@@ -28,6 +25,20 @@ void Write(const LogEntry& entry) {
 }
 
 }  // namespace
+
+std::string TerminalLine(const LogEntry& entry) {
+  constexpr const char* kPrefixes[] = {"", "warning: ", "error: ", "exception: "};
+  std::string_view text = entry.text;
+  std::string cut;
+  if (entry.level == LogLevel::Info && text.size() > kTerminalLength) {
+    std::size_t end = kTerminalLength;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // not inside a letter
+    cut = fmt::format(" ... ({} more bytes)", text.size() - end);
+    text = text.substr(0, end);
+  }
+  return fmt::format("{}{}{}{}{}\n", kPrefixes[static_cast<int>(entry.level)], entry.origin,
+                     entry.origin.empty() ? "" : ": ", text, cut);
+}
 
 void Info(std::string_view text) { Write({LogLevel::Info, std::string(text)}); }
 void Warning(std::string_view text) { Write({LogLevel::Warning, std::string(text)}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -26,6 +27,12 @@ void Exception(const std::exception& error, std::string_view origin);
 
 /// Every line logged while this engine runs.
 Signal<const LogEntry&>& Written();
+
+/// How an entry shows on standard error. Subscribers get the whole of it; the terminal gets an information
+/// longer than `kTerminalLength` cut there, with the size of what it left out, so that a downloaded document
+/// does not fill a line of tens of kilobytes. Warnings and errors show whole.
+inline constexpr std::size_t kTerminalLength = 240;
+std::string TerminalLine(const LogEntry& entry);
 
 }  // namespace Log
 

@@ -53,8 +53,7 @@ bool AdoptLocal(const std::string& text, std::string_view source) {
 
 void AdoptDownload(const WebResponse& response, const std::string& cachePath) {
   if (!response.Answered()) Utils::LogNetworkError(response);
-  // The whole document, tens of kilobytes on one line: only for a publisher that asks for the debug log.
-  PyxKitDebug::Log("PyxKit: Check gzip data:" + Utils::MaskSecrets(response.body));
+  Log::Info("PyxKit: Check gzip data:" + Utils::MaskSecrets(response.body));
   if (!response.Succeeded() || !response.body.starts_with('{')) return;
 
   AnalyticsEvent::trackEvent("config_loaded", "network");

@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/core/type_name.h"
@@ -49,6 +51,25 @@ TEST(EnumName, KnowsOnlyDeclaredValues) {
   EXPECT_EQ(EnumName(Gait{7}), "");
   EXPECT_EQ(ParseEnum<Gait>("Walk"), Gait::Walk);
   EXPECT_FALSE(ParseEnum<Gait>(""));
+}
+
+// A document of tens of kilobytes fills no terminal line, though subscribers get it whole; a warning or an
+// error is never cut, and a cut leaves no letter in halves.
+TEST(TerminalLine, CutsALongInformationOnlyAndNeverInsideALetter) {
+  const std::string document = "{" + std::string(60'000, 'x') + "}";
+  const std::string text = "Check: " + document;
+  const std::string tail = fmt::format(" ... ({} more bytes)\n", text.size() - Log::kTerminalLength);
+  const std::string line = Log::TerminalLine({LogLevel::Info, text});
+  EXPECT_EQ(line, text.substr(0, Log::kTerminalLength) + tail);
+
+  for (const LogLevel level : {LogLevel::Warning, LogLevel::Error})
+    EXPECT_NE(Log::TerminalLine({level, document}).find(document), std::string::npos);
+  EXPECT_EQ(Log::TerminalLine({LogLevel::Info, "short"}), "short\n");
+
+  const std::string letters =
+      std::string(Log::kTerminalLength - 1, 'a') + "\u00e9\u00e9";  // é straddles the cut
+  const std::string cut = Log::TerminalLine({LogLevel::Info, letters});
+  EXPECT_EQ(cut.substr(0, Log::kTerminalLength), std::string(Log::kTerminalLength - 1, 'a') + " ");
 }
 
 }  // namespace
