@@ -5,7 +5,7 @@
 namespace rimshot {
 
 /// An icon that is a picture of a prefab, taken when it is first shown, so that the two always match.
-/// In data: `{ModelSprite: {model: "prefab:hoop_model", rotation: [-34, 0, -8], center: [0, -0.3], span: 1.7}}`.
+/// In data: `{ModelSprite: {model: "prefab:hoop_model", rotation: [-34, 0, -8], span: 1.7}}`.
 class ModelSprite : public Sprite {
  public:
   static void Describe(Type<ModelSprite>& type);

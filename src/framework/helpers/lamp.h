@@ -7,8 +7,8 @@
 
 namespace rimshot {
 
-/// An indicator that flashes in a hue, meant to fade back to grey at `kFadePerSecond`. It keeps the flash and its
-/// time only: nothing shows a lamp, so nothing reads them.
+/// An indicator that flashes in a hue, meant to fade back to grey at `kFadePerSecond`. It keeps the flash and
+/// its time only: nothing shows a lamp, so nothing reads them.
 class Lamp {
  public:
   static constexpr Color kNeutral = Color::Hex(0x787878, 108 / 255.f);
