@@ -121,16 +121,19 @@ void LoadOrStartAfresh(const std::string& path) {
   }
 }
 
-void WriteChanges(Store& store) {
+/// Returns whether anything was written.
+bool WriteChanges(Store& store) {
   // A sync takes the whole log with it, but only a commit that writes something syncs.
   if (store.flushAsked) store.changed.merge(store.unsynced);
-  if (!store.changed.empty()) {
+  const bool writes = !store.changed.empty();
+  if (writes) {
     store.writing.Emit();
     store.file->Write(store.values, store.changed, store.flushAsked);
   }
   store.unsynced.merge(store.changed);
   store.changed.clear();
   if (std::exchange(store.flushAsked, false)) store.unsynced.clear();
+  return writes;
 }
 
 }  // namespace
@@ -201,8 +204,7 @@ void Commit() {
   if (!store.file) return store.changed.clear();
   if (store.failing && --store.commitsUntilRetry > 0) return;
   try {
-    WriteChanges(store);
-    store.failing = false;
+    if (WriteChanges(store)) store.failing = false;  // a commit with nothing to write proves nothing
   } catch (const PrefsFile::Error& error) {
     if (!std::exchange(store.failing, true))
       Log::Error(fmt::format("cannot save the preferences: {}", error.what()));

@@ -240,6 +240,7 @@ TEST_F(StorageTest, AReadOnlyFolderIsReadWhereItCanBeAndPlayedOnUnsaved) {
 
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("gems"), gemsRead);
+    for (int frame = 0; frame < 300; ++frame) Prefs::Commit();  // retries with nothing to write
     Prefs::SetInt("gems", 2);
     for (int frame = 0; frame < 500; ++frame) Prefs::Commit();
     EXPECT_EQ(Prefs::GetInt("gems"), 2) << "the run goes on with what it was shown";
