@@ -55,33 +55,50 @@ void Load(const std::string& path) {
   store.file = std::move(file);
 }
 
-// The database, its log and the log's index.
-constexpr std::array<const char*, 3> kStoreFiles{"", "-wal", "-shm"};
+// The database, its log, the log's index, and the journal that it keeps instead of a log when it can have
+// none.
+constexpr std::array<const char*, 4> kStoreFiles{"", "-wal", "-shm", "-journal"};
+
+// Where a new store is made before it takes the place of one that cannot serve.
+constexpr const char* kNewStore = ".new";
 
 bool Taken(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
-/// Moves those of the store's files to the first "damaged" name that none of them has yet, and returns
-/// that name. Throws `std::system_error` when the folder does not let them go.
-std::string SetAside(const std::string& path, std::span<const char* const> suffixes = kStoreFiles) {
+/// The first "damaged" name that none of the store's files has yet.
+std::string FreeDamagedName(const std::string& path) {
   std::string aside = path + ".damaged";
   for (int copy = 2;
        std::ranges::any_of(kStoreFiles, [&](const char* suffix) { return Taken(aside + suffix); }); ++copy)
     aside = fmt::format("{}.damaged{}", path, copy);
+  return aside;
+}
+
+/// Renames those of the store's files `from` that exist to `to`. Throws `std::system_error` when the folder
+/// does not let one go.
+void Rename(const std::string& from, const std::string& to,
+            std::span<const char* const> suffixes = kStoreFiles) {
   for (const char* suffix : suffixes) {
     std::error_code error;
-    std::filesystem::rename(path + suffix, aside + suffix, error);
+    std::filesystem::rename(from + suffix, to + suffix, error);
     if (error && error != std::errc::no_such_file_or_directory)
-      throw std::system_error(error, fmt::format("cannot set {}{} aside", path, suffix));
+      throw std::system_error(error, fmt::format("cannot set {}{} aside", from, suffix));
   }
+}
+
+/// Moves those of the store's files to the first free "damaged" name, and returns that name. Throws
+/// `std::system_error` when the folder does not let them go.
+std::string SetAside(const std::string& path, std::span<const char* const> suffixes = kStoreFiles) {
+  const std::string aside = FreeDamagedName(path);
+  Rename(path, aside, suffixes);
   return aside;
 }
 
 /// A folder, a pipe or a link to nothing where one of the store's files belongs could never be written to.
-/// In place of the database, the store is damaged. In place of the log or its index, only that is set
-/// aside: neither can have held anything that the database lacks, so the progress goes on. Throws
+/// In place of the database, the store is damaged. In place of the log, its index or the journal, only that
+/// is set aside: none of them can have held anything that the database lacks, so the progress goes on. Throws
 /// `std::runtime_error` when the folder does not let it go.
 void SetAsideWhatIsNoFile(const std::string& path) {
   std::vector<const char*> odd;
@@ -121,16 +138,83 @@ void LoadOrStartAfresh(const std::string& path) {
   }
 }
 
-void WriteChanges(Store& store) {
+void RemoveNewStore(const std::string& path) {
+  for (const char* suffix : kStoreFiles) {
+    std::error_code ignored;
+    std::filesystem::remove(path + kNewStore + suffix, ignored);
+  }
+}
+
+/// For a store that cannot be written to, or not even opened, in a folder that does take writes. What could
+/// be read from it goes into a new store made beside it; then it is set aside and the new store takes its
+/// place. Returns the name that it was set aside as. Throws `std::runtime_error`, with nothing moved, when
+/// the folder takes no writes (read-only or full), so that no new store can be made there.
+std::string CarryIntoANewStore(const std::string& path) {
+  Store& store = Global<Store>();
+  const std::string made = path + kNewStore;
+  RemoveNewStore(path);  // what a kill left of an earlier try
+  std::string failure;
+  try {
+    PrefsFile file(made);
+    PrefKeys every;
+    for (const auto& [key, value] : store.values) every.insert(key);
+    if (file.ReadOnly())
+      failure = "it would be read-only";
+    else
+      file.Write(store.values, every, true);
+  } catch (const PrefsFile::Error& error) {
+    failure = error.what();
+  }
+  if (!failure.empty()) {
+    RemoveNewStore(path);
+    throw std::runtime_error(fmt::format("nor can a new store be made beside it ({})", failure));
+  }
+  // Closed first: a connection tidies its log away by name, and the name is about to change hands.
+  store.file.reset();
+  const std::string aside = FreeDamagedName(path);
+  try {
+    Rename(path, aside);
+  } catch (const std::system_error& stuck) {
+    for (const char* suffix : kStoreFiles) {
+      std::error_code ignored;
+      if (!Taken(path + suffix)) std::filesystem::rename(aside + suffix, path + suffix, ignored);
+    }
+    RemoveNewStore(path);
+    throw std::runtime_error(fmt::format("and {}", stuck.what()));
+  }
+  try {
+    Rename(made, path);
+  } catch (const std::system_error& stuck) {
+    throw std::runtime_error(fmt::format("set aside as {}, and {} cannot take its place ({})", aside, made,
+                                         stuck.code().message()));
+  }
+  Load(path);
+  return aside;
+}
+
+/// A kill between setting a store aside and putting the new one in its place leaves the new one beside it.
+void FinishCarryingOver(const std::string& path) {
+  if (Taken(path) || !Taken(path + kNewStore)) return;
+  try {
+    Rename(path + kNewStore, path);
+  } catch (const std::system_error&) {
+    // Then it stays where it is, and the store starts afresh as it would without it.
+  }
+}
+
+/// Returns whether anything was written.
+bool WriteChanges(Store& store) {
   // A sync takes the whole log with it, but only a commit that writes something syncs.
   if (store.flushAsked) store.changed.merge(store.unsynced);
-  if (!store.changed.empty()) {
+  const bool writes = !store.changed.empty();
+  if (writes) {
     store.writing.Emit();
     store.file->Write(store.values, store.changed, store.flushAsked);
   }
   store.unsynced.merge(store.changed);
   store.changed.clear();
   if (std::exchange(store.flushAsked, false)) store.unsynced.clear();
+  return writes;
 }
 
 }  // namespace
@@ -177,18 +261,30 @@ Signal<>& Writing() { return Global<Store>().writing; }
 void Open(const std::string& path) {
   Store& store = Global<Store>();
   std::string unsaved;  // why nothing will be saved
+  FinishCarryingOver(path);
   try {
     SetAsideWhatIsNoFile(path);
   } catch (const std::runtime_error& error) {
     unsaved = error.what();
   }
+  std::string stuck;  // why the store cannot serve as it is
   try {
     LoadOrStartAfresh(path);
-    if (store.file->ReadOnly() && unsaved.empty()) unsaved = path + " cannot be written to";
+    if (store.file->ReadOnly()) stuck = path + " cannot be written to";
   } catch (const PrefsFile::Error& error) {
-    if (unsaved.empty()) unsaved = fmt::format("cannot open {} ({})", path, error.what());
+    stuck = fmt::format("cannot open {} ({})", path, error.what());
   } catch (const std::runtime_error& error) {
     if (unsaved.empty()) unsaved = error.what();
+  }
+  if (!stuck.empty() && unsaved.empty()) {
+    try {
+      const std::string aside = CarryIntoANewStore(path);
+      return Log::Error(fmt::format(
+          "{}; kept as {}, and {}", stuck, aside,
+          store.values.empty() ? "the store starts afresh" : "what it held goes on in a new store"));
+    } catch (const std::runtime_error& error) {
+      unsaved = fmt::format("{}, {}", stuck, error.what());
+    }
   }
   if (unsaved.empty()) return;
   Log::Error(unsaved + "; progress will not be saved");
@@ -201,8 +297,7 @@ void Commit() {
   if (!store.file) return store.changed.clear();
   if (store.failing && --store.commitsUntilRetry > 0) return;
   try {
-    WriteChanges(store);
-    store.failing = false;
+    if (WriteChanges(store)) store.failing = false;  // a commit with nothing to write proves nothing
   } catch (const PrefsFile::Error& error) {
     if (!std::exchange(store.failing, true))
       Log::Error(fmt::format("cannot save the preferences: {}", error.what()));

@@ -59,7 +59,16 @@ PrefsFile::PrefsFile(const std::string& path) : database_(nullptr, sqlite3_close
   immutable_ = true;
 }
 
-bool PrefsFile::ReadOnly() const { return immutable_ || sqlite3_db_readonly(database_.get(), "main") == 1; }
+bool PrefsFile::ReadOnly() {
+  if (immutable_ || sqlite3_db_readonly(database_.get(), "main") == 1) return true;
+  // A log that cannot be written leaves the connection writable in name only.
+  const auto run = [&](const char* sql) {
+    return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  };
+  if (run("BEGIN IMMEDIATE") && run("COMMIT")) return false;
+  run("ROLLBACK");
+  return true;
+}
 
 bool PrefsFile::TryConnect(const std::string& uri, const char* setUp) {
   try {

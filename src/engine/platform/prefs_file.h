@@ -31,8 +31,9 @@ class PrefsFile {
   /// Stores the `changed` keys in one transaction; those that `values` lacks are deleted.
   void Write(const PrefValues& values, const PrefKeys& changed, bool synced);
 
-  /// What is stored could be read, but nothing can be written: the folder is read-only.
-  bool ReadOnly() const;
+  /// What is stored could be read, but nothing can be written: the database, its log or the folder is
+  /// read-only. Asks for a write and takes it back, so that a log which cannot be written counts too.
+  bool ReadOnly();
 
  private:
   class Statement;

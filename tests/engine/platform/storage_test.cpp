@@ -126,7 +126,8 @@ TEST_F(StorageTest, EveryDamagedStoreIsSetAsideAndTheGameStartsAfresh) {
 }
 
 // A folder, a pipe or a link to nothing can never be written to, so it is moved aside with all it holds. In
-// place of the database the game starts afresh; in place of the log or its index the progress goes on.
+// place of the database the game starts afresh; in place of the log, its index or the journal the progress
+// goes on.
 TEST_F(StorageTest, ANonFileAmongTheStoresFilesIsSetAsideAndTheStoreServesAgain) {
   enum class Shape { Folder, Pipe, LinkToNothing };
   const struct {
@@ -135,11 +136,9 @@ TEST_F(StorageTest, ANonFileAmongTheStoresFilesIsSetAsideAndTheStoreServesAgain)
     int gemsKept;
     const char* setAsideAs;
   } kCases[] = {
-      {"", Shape::Folder, 0, ".damaged2"},
-      {"-wal", Shape::Folder, 1, ".damaged2-wal"},
-      {"-shm", Shape::Folder, 1, ".damaged2-shm"},
-      {"", Shape::Pipe, 0, ".damaged2"},
-      {"-wal", Shape::LinkToNothing, 1, ".damaged2-wal"},
+      {"", Shape::Folder, 0, ".damaged2"},         {"-wal", Shape::Folder, 1, ".damaged2-wal"},
+      {"-shm", Shape::Folder, 1, ".damaged2-shm"}, {"-journal", Shape::Folder, 1, ".damaged2-journal"},
+      {"", Shape::Pipe, 0, ".damaged2"},           {"-wal", Shape::LinkToNothing, 1, ".damaged2-wal"},
   };
   for (const auto& [suffix, shape, gemsKept, setAsideAs] : kCases) {
     SCOPED_TRACE(std::string("prefs.db") + suffix + " set aside as " + setAsideAs);
@@ -178,6 +177,76 @@ TEST_F(StorageTest, ANonFileAmongTheStoresFilesIsSetAsideAndTheStoreServesAgain)
   }
 }
 
+// A store that cannot be written to, or not even opened, in a folder that takes writes is set aside, and what
+// could be read goes on in a new store. Permissions do not bind root, so root plays as another user here, in
+// a folder of that user's.
+TEST_F(StorageTest, AStoreThatCannotServeInAFolderThatCanIsSetAsideAndItsProgressGoesOn) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = geteuid() == 0;
+  const struct {
+    const char* shape;
+    const char* suffix;
+    mode_t mode;
+    bool rootsOwn;
+    int gemsRead;
+    const char* why;
+  } kCases[] = {
+      {"a read-only store", "", 0444, false, 1, "prefs.db cannot be written to"},
+      {"a store left by a run as root", "", 0644, true, 1, "prefs.db cannot be written to"},
+      {"a store that cannot be read", "", 0000, false, 0, "cannot open"},
+      {"a log left by a run as root", "-wal", 0644, true, 1, "prefs.db cannot be written to"},
+  };
+  for (const auto& [shape, suffix, mode, rootsOwn, gemsRead, why] : kCases) {
+    SCOPED_TRACE(shape);
+    if (rootsOwn && !root) continue;  // cannot be made
+    std::filesystem::remove_all(folder_.path());
+    std::filesystem::create_directory(folder_.path());
+    StoreGems(1);
+    WriteFile(path_ + "-wal", "");  // a log beside it, as a killed run leaves one
+    if (root) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
+      EXPECT_EQ(chown(folder_.path().c_str(), kNobody, kNobody), 0);
+    }
+    chmod(folder_.path().c_str(), 0755);
+    const std::string odd = path_ + suffix;
+    if (rootsOwn) {
+      EXPECT_EQ(chown(odd.c_str(), 0, 0), 0);
+    }
+    chmod(odd.c_str(), mode);
+    const bool wasRoot = root && seteuid(kNobody) == 0;
+
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), gemsRead);
+    EXPECT_EQ(linesLogged_, 1);
+    EXPECT_THAT(lastLine_, AllOf(HasSubstr(why), HasSubstr("kept as " + path_ + ".damaged,"))) << lastLine_;
+    for (int frame = 0; frame < 300; ++frame) Prefs::Commit();
+    Prefs::SetInt("gems", 5);
+    for (int frame = 0; frame < 300; ++frame) Prefs::Commit();
+    EXPECT_EQ(linesLogged_, 1);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 5);
+    EXPECT_EQ(linesLogged_, 0);
+
+    EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
+    globals_.reset();
+    chmod((path_ + ".damaged" + suffix).c_str(), 0600);
+    EXPECT_EQ(std::get<std::int64_t>(PrefsFile(path_ + ".damaged").ReadAll().at("gems")), 1)
+        << "what it held is kept";
+  }
+}
+
+// A kill between setting the old store aside and putting the new one in its place loses nothing.
+TEST_F(StorageTest, ANewStoreThatAKillKeptFromItsPlaceTakesItAtTheNextLaunch) {
+  StoreGems(1);
+  std::filesystem::rename(path_, path_ + ".new");
+  WriteFile(path_ + ".damaged", "the one set aside");
+  Relaunch();
+  EXPECT_EQ(Prefs::GetInt("gems"), 1);
+  EXPECT_EQ(linesLogged_, 0);
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".new"));
+}
+
 TEST_F(StorageTest, AFullDiskIsLoggedOnceLosesNothingAndIsCaughtUpWith) {
   Relaunch();
   Prefs::SetInt("gems", 1);
@@ -199,7 +268,6 @@ TEST_F(StorageTest, AFullDiskIsLoggedOnceLosesNothingAndIsCaughtUpWith) {
   EXPECT_EQ(ReadFile(folder_.PathOf("file")), "old");
 }
 
-// Nothing can be set aside there either, so whatever the store's shape the game plays unsaved, and says so
 TEST_F(StorageTest, AnAppendIsWholeOrNothingOnAFullDisk) {
   const std::string path = folder_.PathOf("journal");
   AppendToFile(path, "one\n");
@@ -212,7 +280,8 @@ TEST_F(StorageTest, AnAppendIsWholeOrNothingOnAFullDisk) {
   EXPECT_EQ(ReadFile(path), "one\ntwo\n");
 }
 
-// once.
+// Nothing can be set aside there, nor a new store made, so whatever the store's shape the game plays unsaved,
+// and says so once.
 TEST_F(StorageTest, AReadOnlyFolderIsReadWhereItCanBeAndPlayedOnUnsaved) {
   constexpr uid_t kNobody = 65534;  // permissions do not bind root
   const struct {
@@ -240,6 +309,7 @@ TEST_F(StorageTest, AReadOnlyFolderIsReadWhereItCanBeAndPlayedOnUnsaved) {
 
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("gems"), gemsRead);
+    for (int frame = 0; frame < 300; ++frame) Prefs::Commit();  // retries with nothing to write
     Prefs::SetInt("gems", 2);
     for (int frame = 0; frame < 500; ++frame) Prefs::Commit();
     EXPECT_EQ(Prefs::GetInt("gems"), 2) << "the run goes on with what it was shown";
@@ -250,6 +320,7 @@ TEST_F(StorageTest, AReadOnlyFolderIsReadWhereItCanBeAndPlayedOnUnsaved) {
     chmod(folder_.path().c_str(), 0700);
     chmod(path_.c_str(), 0700);
     EXPECT_FALSE(std::filesystem::exists(path_ + ".damaged")) << "nothing was moved";
+    EXPECT_FALSE(std::filesystem::exists(path_ + ".new")) << "nor left behind";
   }
 }
 
