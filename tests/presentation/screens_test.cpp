@@ -33,8 +33,9 @@ namespace {
 /// The real game at the menu of a player who is past the tutorial, with no popup in the way.
 class Menu : public Playtest {
  public:
-  explicit Menu(int level, const std::string& setup = {}, const std::string& language = "en")
-      : Playtest({.language = language}) {
+  explicit Menu(int level, const std::string& setup = {}, const std::string& language = "en",
+                std::optional<Vec2> size = {})
+      : Playtest({.size = size, .language = language}) {
     Run(fmt::format(R"(config game_settings.judge_active 0
                        config game_settings.mission_popup_level 999
                        pref autoShowChallenge 1
@@ -96,24 +97,32 @@ TEST(StartScreen, ALockedButtonSaysWhatIsMissing) {
                {9, 7, 2, 0, "Coming soon"},
                {10, 3, 1, 2, "Collect 1 cup to unlock"},
                {9, 0, 2, 0, nullptr}};
-  for (const auto& [level, style, variant, cups, answer] : cases) {
-    Menu menu(level, fmt::format("config game_settings.challenge_delay_type {}\n"
-                                 "config game_settings.challenge_variant {}\npref bossCups_intPrefs {}",
-                                 style, variant, cups));
-    EXPECT_EQ(IsTextVisible("1 win"), level == 9 && style == 3) << "the wins still to go";
-    EXPECT_EQ(menu.Press(*menu.manager().challengeBtn->myBtn), answer != nullptr) << style;
-    menu.Wait(0.5f);
-    EXPECT_TRUE(!answer || IsTextVisible(answer)) << answer;
-    if (!answer) continue;
-    // The answer keeps clear of what the screen asks for, and of its edges.
-    const GameObject& answers = *UIButtonManager::instance()->animationComingSoon->Parent();
-    const auto shown =
-        std::ranges::find_if(answers.Children(), [](const auto& child) { return child->ActiveSelf(); });
-    ASSERT_NE(shown, answers.Children().end());
-    const Rect popup = Spread((*shown)->rect()), screen = Spread(answers.Parent()->rect());
-    EXPECT_FALSE(Overlap(popup, Spread(UIMainMenuText::Instance()->tapToStart->rect()))) << answer;
-    EXPECT_GE(popup.min.x - screen.min.x, 0.3f) << answer << ": 30 units of the canvas at least";
-    EXPECT_GE(screen.max.x - popup.max.x, 0.3f) << answer;
+  // The shortest screen and the tallest.
+  for (const Vec2& size : {Vec2{540, 960}, Vec2{540, 1170}}) {
+    for (const auto& [level, style, variant, cups, answer] : cases) {
+      Menu menu(level,
+                fmt::format("config game_settings.challenge_delay_type {}\n"
+                            "config game_settings.challenge_variant {}\npref bossCups_intPrefs {}",
+                            style, variant, cups),
+                "en", size);
+      const std::string at = fmt::format("{}x{}, style {}", size.x, size.y, style);
+      EXPECT_EQ(IsTextVisible("1 win"), level == 9 && style == 3) << at << ": the wins still to go";
+      EXPECT_EQ(menu.Press(*menu.manager().challengeBtn->myBtn), answer != nullptr) << at;
+      menu.Wait(0.5f);
+      EXPECT_TRUE(!answer || IsTextVisible(answer)) << at << ": " << answer;
+      if (!answer) continue;
+      // The answer keeps clear of what the screen asks for, and of its edges.
+      const GameObject& answers = *UIButtonManager::instance()->animationComingSoon->Parent();
+      const auto shown =
+          std::ranges::find_if(answers.Children(), [](const auto& child) { return child->ActiveSelf(); });
+      ASSERT_NE(shown, answers.Children().end());
+      const Rect popup = Spread((*shown)->rect()), screen = Spread(answers.Parent()->rect());
+      EXPECT_FALSE(Overlap(popup, Spread(UIMainMenuText::Instance()->tapToStart->rect()))) << at;
+      EXPECT_GE(popup.min.x - screen.min.x, 0.48f) << at << ": 48 units of the canvas at least";
+      EXPECT_GE(screen.max.x - popup.max.x, 0.48f) << at;
+      EXPECT_LT(popup.max.y, Spread(UIMainMenuText::Instance()->finalText->rect()).min.y)
+          << at << ": below the round's name";
+    }
   }
 }
 
