@@ -26,6 +26,7 @@
 #include "progression/skins/customize_node.h"
 #include "progression/skins/customize_widgets.h"
 #include "publisher_sdk/config/publisher_settings.h"
+#include "publisher_sdk/config/remote_config.h"
 
 namespace rimshot {
 namespace {
@@ -106,7 +107,7 @@ TEST(StartScreen, ALockedButtonSaysWhatIsMissing) {
                             style, variant, cups),
                 "en", size);
       const std::string at = fmt::format("{}x{}, style {}", size.x, size.y, style);
-      EXPECT_EQ(IsTextVisible("1 win"), level == 9 && style == 3) << at << ": the wins still to go";
+      EXPECT_EQ(IsTextVisible("1 more win"), level == 9 && style == 3) << at << ": the wins still to go";
       EXPECT_EQ(menu.Press(*menu.manager().challengeBtn->myBtn), answer != nullptr) << at;
       menu.Wait(0.5f);
       EXPECT_TRUE(!answer || IsTextVisible(answer)) << at << ": " << answer;
@@ -122,6 +123,31 @@ TEST(StartScreen, ALockedButtonSaysWhatIsMissing) {
       EXPECT_GE(screen.max.x - popup.max.x, 0.48f) << at;
       EXPECT_LT(popup.max.y, Spread(UIMainMenuText::Instance()->finalText->rect()).min.y)
           << at << ": below the round's name";
+    }
+  }
+}
+
+// The wins still to go stand on the locked button in letters of 36 or more, beside its lock and inside its
+// pill.
+TEST(StartScreen, TheWinsStillToGoAreReadableInEachLanguage) {
+  for (const std::string_view language : RemoteLocalizedMessages::kLanguages) {
+    for (const int left : {1, 10}) {
+      Menu menu(10 - left, "config game_settings.challenge_delay_type 3", std::string(language));
+      const UILockedButton& button = *menu.manager().challengeBtn;
+      const Text& count = *button.lockText;
+      const std::string at = fmt::format("{} in {}", count.text, language);
+      ASSERT_TRUE(count.object().ActiveInHierarchy()) << at;
+      EXPECT_GE(count.Layout().fontSize, 36) << at;
+      const Rect words = count.Layout().bounds, room = count.rect().LocalRect();
+      EXPECT_TRUE(words.min.x >= room.min.x - 1 && words.max.x <= room.max.x + 1 &&
+                  words.min.y >= room.min.y - 1 && words.max.y <= room.max.y + 1)
+          << at << " runs over its room";
+      const Vec3 low = count.rect().TransformPoint(Vec3(words.min, 0)),
+                 high = count.rect().TransformPoint(Vec3(words.max, 0));
+      const Rect shown{glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
+      const GameObject* lock = count.object().Parent()->Find("Lock");
+      ASSERT_TRUE(lock);
+      EXPECT_FALSE(Overlap(shown, Spread(lock->rect()))) << at << " touches the lock";
     }
   }
 }
