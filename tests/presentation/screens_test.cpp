@@ -171,7 +171,11 @@ TEST(StartScreen, TheNewLayoutPutsTheChallengesInTheMiddle) {
 }
 
 TEST(StartScreen, TheNameIsStoredAndNeverBlank) {
-  Menu menu(4);
+  // The name that the store keeps for a player who gave none shows as one never given: the placeholder, in
+  // the player's language.
+  Menu menu(4, "pref Player_Name PLAYER", "ru");
+  const auto shownAsNone = [] { return IsTextVisible("Игрок") && !IsTextVisible("PLAYER"); };
+  EXPECT_TRUE(shownAsNone());
   const auto enter = [&](const char* name) {
     InputField& field = *FindFirst<InputField>();
     field.SetValue("");
@@ -183,6 +187,7 @@ TEST(StartScreen, TheNameIsStoredAndNeverBlank) {
     return Prefs::GetString("Player_Name");
   };
   EXPECT_EQ(enter("   "), "PLAYER");
+  EXPECT_TRUE(shownAsNone());
   EXPECT_EQ(enter("Zoë"), "Zoë");
   menu.Run("launch\nexpect text Zoë");
 }
