@@ -55,6 +55,8 @@ class GameplayManager : public SingletonMono<GameplayManager> {
   void StartGame();
   /// Sets the court up for a first round, alone and without a clock.
   void TutorialLevel();
+  /// Gives the court the colours of its tournament.
+  void ApplyLevelScheme();
   void StartTutorial();
 
   /// A ball has passed through that character's ring.
@@ -200,7 +202,6 @@ class GameplayManager : public SingletonMono<GameplayManager> {
   void LateUpdate() override;
 
   void MeasureCourt();
-  void ApplyLevelScheme();
   void MoveOffScreen();
   void Go();
   void OnPlayerJump();

@@ -60,19 +60,20 @@ TEST_F(DebugRound, BossesOnlySkipsOnceToTheNextTournament) {
   }
 }
 
+// Whether the court wears that scheme of the match's: its sky and its landmark.
+bool Shows(int scheme) {
+  const ColorSchemeSO::ConfigurationElement& court =
+      GameplayManager::Instance()->levelSchemes.at(scheme)->elements.at(0).elements.at(0);
+  const Material& material = GetAsset<Material>("court");
+  return material.GetInt("_Landmark") == court.intData.at(0) &&
+         material.GetColor("_Sky") == court.colorData.at(0);
+}
+
 TEST_F(DebugRound, ColourSchemesAreFixedByTheLevelNumberAndStepRound) {
-  // Whether the court wears that scheme of the match's: its sky and its landmark.
-  const auto shows = [](int scheme) {
-    const ColorSchemeSO::ConfigurationElement& court =
-        match().levelSchemes.at(scheme)->elements.at(0).elements.at(0);
-    const Material& material = GetAsset<Material>("court");
-    return material.GetInt("_Landmark") == court.intData.at(0) &&
-           material.GetColor("_Sky") == court.colorData.at(0);
-  };
   Launch(1);  // scheme 1 by the level number, where the match itself takes 0 by the tournament
   const int schemes = static_cast<int>(match().levelSchemes.size());
   ASSERT_GT(schemes, 2);
-  EXPECT_TRUE(shows(0));
+  EXPECT_TRUE(Shows(0));
   menu().FixColorScheme();
   EXPECT_TRUE(Bool("schemeFixed"));
   EXPECT_EQ(Int("schemeChosen"), 1);
@@ -82,11 +83,11 @@ TEST_F(DebugRound, ColourSchemesAreFixedByTheLevelNumberAndStepRound) {
   for (auto [by, chosen] : {std::pair{-1, 0}, {-1, last}, {1, 0}, {1, 1}, {1, 2}, {-1, 1}, {-1, 0}}) {
     by < 0 ? menu().PrevColorScheme() : menu().NextColorScheme();
     EXPECT_EQ(Int("schemeChosen"), chosen);
-    EXPECT_TRUE(shows(chosen)) << chosen;
+    EXPECT_TRUE(Shows(chosen)) << chosen;
   }
   menu().FixColorScheme();
   EXPECT_FALSE(Bool("schemeFixed"));
-  EXPECT_TRUE(shows(1));
+  EXPECT_TRUE(Shows(1));
   EXPECT_EQ(menu().fixSchemeText->text, "Unfixed");
 
   // The choice outlives the court, and keeps the match from applying its own.
@@ -94,7 +95,18 @@ TEST_F(DebugRound, ColourSchemesAreFixedByTheLevelNumberAndStepRound) {
   menu().Restart();
   game.Wait(0.1f);
   EXPECT_TRUE(match().schemeExternal);
-  EXPECT_TRUE(shows(last));
+  EXPECT_TRUE(Shows(last));
+}
+
+TEST_F(DebugRound, TheDefaultLookComesBackInTheSchemeFixedHere) {
+  Launch(1);
+  menu().NextColorScheme();
+  const int fixed = Int("schemeChosen");
+  ASSERT_TRUE(Bool("schemeFixed"));
+  LevelVariantSwitcher& variants = *FindFirst<LevelVariantSwitcher>();
+  for (int step = 0; step < 3; ++step) variants.NextVariant();
+  ASSERT_EQ(variants.GetVariant(), nullptr);
+  EXPECT_TRUE(Shows(fixed)) << fixed;
 }
 
 TEST_F(DebugRound, ASchemeIsNotChosenWhileALevelVariantShows) {

@@ -26,6 +26,7 @@
 #include "progression/skins/customize_node.h"
 #include "progression/skins/customize_widgets.h"
 #include "publisher_sdk/config/publisher_settings.h"
+#include "publisher_sdk/config/remote_config.h"
 
 namespace rimshot {
 namespace {
@@ -33,8 +34,9 @@ namespace {
 /// The real game at the menu of a player who is past the tutorial, with no popup in the way.
 class Menu : public Playtest {
  public:
-  explicit Menu(int level, const std::string& setup = {}, const std::string& language = "en")
-      : Playtest({.language = language}) {
+  explicit Menu(int level, const std::string& setup = {}, const std::string& language = "en",
+                std::optional<Vec2> size = {})
+      : Playtest({.size = size, .language = language}) {
     Run(fmt::format(R"(state returning_player
                        config game_settings.judge_active 0
                        config game_settings.mission_popup_level 999
@@ -94,24 +96,57 @@ TEST(StartScreen, ALockedButtonSaysWhatIsMissing) {
                {9, 7, 2, 0, "Coming soon"},
                {10, 3, 1, 2, "Collect 1 cup to unlock"},
                {9, 0, 2, 0, nullptr}};
-  for (const auto& [level, style, variant, cups, answer] : cases) {
-    Menu menu(level, fmt::format("config game_settings.challenge_delay_type {}\n"
-                                 "config game_settings.challenge_variant {}\npref bossCups_intPrefs {}",
-                                 style, variant, cups));
-    EXPECT_EQ(IsTextVisible("1 win"), level == 9 && style == 3) << "the wins still to go";
-    EXPECT_EQ(menu.Press(*menu.manager().challengeBtn->myBtn), answer != nullptr) << style;
-    menu.Wait(0.5f);
-    EXPECT_TRUE(!answer || IsTextVisible(answer)) << answer;
-    if (!answer) continue;
-    // The answer keeps clear of what the screen asks for, and of its edges.
-    const GameObject& answers = *UIButtonManager::instance()->animationComingSoon->Parent();
-    const auto shown =
-        std::ranges::find_if(answers.Children(), [](const auto& child) { return child->ActiveSelf(); });
-    ASSERT_NE(shown, answers.Children().end());
-    const Rect popup = Spread((*shown)->rect()), screen = Spread(answers.Parent()->rect());
-    EXPECT_FALSE(Overlap(popup, Spread(UIMainMenuText::Instance()->tapToStart->rect()))) << answer;
-    EXPECT_GE(popup.min.x - screen.min.x, 0.3f) << answer << ": 30 units of the canvas at least";
-    EXPECT_GE(screen.max.x - popup.max.x, 0.3f) << answer;
+  // The shortest screen and the tallest.
+  for (const Vec2& size : {Vec2{540, 960}, Vec2{540, 1170}}) {
+    for (const auto& [level, style, variant, cups, answer] : cases) {
+      Menu menu(level,
+                fmt::format("config game_settings.challenge_delay_type {}\n"
+                            "config game_settings.challenge_variant {}\npref bossCups_intPrefs {}",
+                            style, variant, cups),
+                "en", size);
+      const std::string at = fmt::format("{}x{}, style {}", size.x, size.y, style);
+      EXPECT_EQ(IsTextVisible("1 more win"), level == 9 && style == 3) << at << ": the wins still to go";
+      EXPECT_EQ(menu.Press(*menu.manager().challengeBtn->myBtn), answer != nullptr) << at;
+      menu.Wait(0.5f);
+      EXPECT_TRUE(!answer || IsTextVisible(answer)) << at << ": " << answer;
+      if (!answer) continue;
+      // The answer keeps clear of what the screen asks for, and of its edges.
+      const GameObject& answers = *UIButtonManager::instance()->animationComingSoon->Parent();
+      const auto shown =
+          std::ranges::find_if(answers.Children(), [](const auto& child) { return child->ActiveSelf(); });
+      ASSERT_NE(shown, answers.Children().end());
+      const Rect popup = Spread((*shown)->rect()), screen = Spread(answers.Parent()->rect());
+      EXPECT_FALSE(Overlap(popup, Spread(UIMainMenuText::Instance()->tapToStart->rect()))) << at;
+      EXPECT_GE(popup.min.x - screen.min.x, 0.48f) << at << ": 48 units of the canvas at least";
+      EXPECT_GE(screen.max.x - popup.max.x, 0.48f) << at;
+      EXPECT_LT(popup.max.y, Spread(UIMainMenuText::Instance()->finalText->rect()).min.y)
+          << at << ": below the round's name";
+    }
+  }
+}
+
+// The wins still to go stand on the locked button in letters of 36 or more, beside its lock and inside its
+// pill.
+TEST(StartScreen, TheWinsStillToGoAreReadableInEachLanguage) {
+  for (const std::string_view language : RemoteLocalizedMessages::kLanguages) {
+    for (const int left : {1, 10}) {
+      Menu menu(10 - left, "config game_settings.challenge_delay_type 3", std::string(language));
+      const UILockedButton& button = *menu.manager().challengeBtn;
+      const Text& count = *button.lockText;
+      const std::string at = fmt::format("{} in {}", count.text, language);
+      ASSERT_TRUE(count.object().ActiveInHierarchy()) << at;
+      EXPECT_GE(count.Layout().fontSize, 36) << at;
+      const Rect words = count.Layout().bounds, room = count.rect().LocalRect();
+      EXPECT_TRUE(words.min.x >= room.min.x - 1 && words.max.x <= room.max.x + 1 &&
+                  words.min.y >= room.min.y - 1 && words.max.y <= room.max.y + 1)
+          << at << " runs over its room";
+      const Vec3 low = count.rect().TransformPoint(Vec3(words.min, 0)),
+                 high = count.rect().TransformPoint(Vec3(words.max, 0));
+      const Rect shown{glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
+      const GameObject* lock = count.object().Parent()->Find("Lock");
+      ASSERT_TRUE(lock);
+      EXPECT_FALSE(Overlap(shown, Spread(lock->rect()))) << at << " touches the lock";
+    }
   }
 }
 
@@ -134,7 +169,11 @@ TEST(StartScreen, TheNewLayoutPutsTheChallengesInTheMiddle) {
 }
 
 TEST(StartScreen, TheNameIsStoredAndNeverBlank) {
-  Menu menu(4);
+  // The name that the store keeps for a player who gave none shows as one never given: the placeholder, in
+  // the player's language.
+  Menu menu(4, "pref Player_Name PLAYER", "ru");
+  const auto shownAsNone = [] { return IsTextVisible("Игрок") && !IsTextVisible("PLAYER"); };
+  EXPECT_TRUE(shownAsNone());
   const auto enter = [&](const char* name) {
     InputField& field = *FindFirst<InputField>();
     field.SetValue("");
@@ -146,6 +185,7 @@ TEST(StartScreen, TheNameIsStoredAndNeverBlank) {
     return Prefs::GetString("Player_Name");
   };
   EXPECT_EQ(enter("   "), "PLAYER");
+  EXPECT_TRUE(shownAsNone());
   EXPECT_EQ(enter("Zoë"), "Zoë");
   menu.Run("launch\nexpect text Zoë");
 }

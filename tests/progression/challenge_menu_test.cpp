@@ -114,25 +114,42 @@ TEST(ChallengeMenu, ADayOutsideTheListHasNoRewardSkin) {
   EXPECT_EQ(Menu().GetIndex(), -1);
 }
 
+// The row at the top of the list shows whole, its cards and the ticks above their corners, wherever the days
+// won put it and however tall the screen is.
 TEST(ChallengeMenu, OpensWithNoRowCutAtTheTopOfTheList) {
   // Each day's reward: mark and index.
-  constexpr std::pair<int, int> kRewards[] = {{1, 24}, {0, 30}, {1, 25}, {0, 31}, {0, 32}, {1, 26}, {0, 33}};
-  for (const int owned : {0, 1, 4, 7}) {
-    std::string script = "pref autoShowChallenge 1";
-    for (int day = 0; day < owned; ++day)
-      script += fmt::format("\npref skin_{}_{} 1", kRewards[day].first, kRewards[day].second);
-    MatchFixture game({.level = 12, .script = script});
-    Menu().Appear(true);
-    game.Wait(1);
-    const RectTransform& list = Menu().contentRT->Parent()->object().rect();
-    const float top = list.LocalRect().max.y;
-    for (int day = 0; day < std::ssize(Menu().btns); ++day) {
-      const RectTransform& card = Day(day).rect();
-      const auto inList = [&](float y) {
-        return list.InverseTransformPoint(card.TransformPoint({0, y, 0})).y;
+  constexpr std::pair<int, int> kRewards[] = {{1, 24}, {0, 30}, {1, 25}, {0, 31}, {0, 32},
+                                              {1, 26}, {0, 33}, {0, 34}, {0, 35}, {0, 36},
+                                              {1, 27}, {0, 37}, {1, 28}, {0, 38}, {1, 29}};
+  for (const Vec2& screen : {Vec2{540, 960}, Vec2{540, 1170}}) {
+    for (const int owned : {0, 1, 4, 7, 13, 14, 15}) {
+      std::string script = "pref autoShowChallenge 1";
+      for (int day = 0; day < owned; ++day)
+        script += fmt::format("\npref skin_{}_{} 1", kRewards[day].first, kRewards[day].second);
+      MatchFixture game({.level = 12, .screenSize = screen, .script = script});
+      Menu().Appear(true);
+      game.Wait(1);
+      ASSERT_EQ(std::ssize(Menu().btns), std::ssize(kRewards));
+      const RectTransform& list = Menu().contentRT->Parent()->object().rect();
+      const float top = list.LocalRect().max.y;
+      const auto inList = [&](const RectTransform& rect, float y) {
+        return list.InverseTransformPoint(rect.TransformPoint({0, y, 0})).y;
       };
-      const float cardTop = inList(card.LocalRect().max.y), cardFoot = inList(card.LocalRect().min.y);
-      EXPECT_FALSE(cardTop > top + 1 && cardFoot < top - 1) << owned << " owned, day " << day + 1;
+      for (int day = 0; day < std::ssize(Menu().btns); ++day) {
+        const RectTransform &card = Day(day).rect(), &tick = Day(day).tickImg->rect();
+        const float rowTop =
+            std::max(inList(card, card.LocalRect().max.y), inList(tick, tick.LocalRect().max.y));
+        const float rowFoot = inList(card, card.LocalRect().min.y);
+        EXPECT_FALSE(rowTop > top + 1 && rowFoot < top - 1)
+            << screen.y << " high, " << owned << " owned, day " << day + 1 << ": " << rowTop - top << " over";
+      }
+      if (owned > 0) {  // the number of the last day won is in view
+        const RectTransform& number = Day(owned - 1).dayText->rect();
+        EXPECT_LT(inList(number, number.LocalRect().max.y), top)
+            << screen.y << " high, " << owned << " owned";
+        EXPECT_GT(inList(number, number.LocalRect().min.y), list.LocalRect().min.y)
+            << screen.y << " high, " << owned << " owned";
+      }
     }
   }
 }

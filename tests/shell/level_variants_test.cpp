@@ -1,8 +1,13 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/material.h"
+#include "match/gameplay_manager.h"
+#include "match/modes/ladder.h"
 #include "playtest/playtest.h"
+#include "presentation/schemes/color_scheme.h"
 #include "shell/variants/level_variant.h"
 
 namespace rimshot {
@@ -76,6 +81,34 @@ TEST_F(Court, ForgettingTheChoiceOrTheBackgroundsChangesNothingShownUntilTheNext
   switcher().DisableBack(true);
   EXPECT_EQ(Shown(), "Scenery");
   EXPECT_FALSE(back.ActiveSelf());
+}
+
+// Back from a variant, the default look wears the colours of the court's tournament again, with its landmark
+// and weather, whichever look the court was made with.
+TEST_F(Court, TheDefaultLookComesBackInTheColoursOfItsTournament) {
+  constexpr int kLevel = 13;  // the fourth tournament, whose court is not the first's
+  const auto showsOwn = [] {
+    const GameplayManager& match = *GameplayManager::Instance();
+    const ColorSchemeSO& own = *match.levelSchemes.at(Ladder::Tournament(kLevel) % match.levelSchemes.size());
+    const ColorSchemeSO::ConfigurationElement& court = own.elements.at(0).elements.at(0);
+    const Material& material = GetAsset<Material>("court");
+    return material.GetColor("_Sky") == court.colorData.at(0) &&
+           material.GetInt("_Landmark") == court.intData.at(0) &&
+           material.GetInt("_Weather") == court.intData.at(1);
+  };
+  const struct {
+    int stored;
+    std::vector<int> steps;
+  } cases[] = {{-1, {1, 1, 1}}, {-1, {-1, -1, -1}}, {0, {-1}}, {1, {1}}};
+  for (const auto& [stored, steps] : cases) {
+    Launch(fmt::format("pref levelN_intPrefs {}\npref Level_Variant {}", kLevel, stored));
+    game.Frame();
+    ASSERT_TRUE(FindFirst<LevelVariantSwitcher>()) << "the court with variants";
+    EXPECT_EQ(showsOwn(), stored == -1) << "stored " << stored;
+    for (const int by : steps) by > 0 ? switcher().NextVariant() : switcher().PreviousVariant();
+    ASSERT_EQ(Shown(), "Scenery") << "stored " << stored;
+    EXPECT_TRUE(showsOwn()) << "stored " << stored << ", " << steps.size() << " steps";
+  }
 }
 
 }  // namespace

@@ -201,6 +201,11 @@ void DebugMenu::ApplyScheme(int index) const {
   if (!schemes.empty()) schemes[index % schemes.size()]->SetSchemeToGame();
 }
 
+bool DebugMenu::ApplyFixedScheme() const {
+  if (schemeFixed) ApplyScheme(schemeChosen);
+  return schemeFixed;
+}
+
 void DebugMenu::FixColorScheme() {
   if (ShowsVariant()) return;
   const int index = _gameplay->levelN % std::max<int>(_gameplay->levelSchemes.size(), 1);

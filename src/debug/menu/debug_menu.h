@@ -45,6 +45,8 @@ class DebugMenu : public Behaviour {
   void SetBackGround();
   void SetScoreDisable();
   void FixateBotPlayerSkin();
+  /// Gives the court the scheme fixed here, when one is: false when none is.
+  bool ApplyFixedScheme() const;
 
   Ref<Text> wallsText, controlsText, fixSchemeText, bossThingText, alwaysWinText, eventText;
   Ref<Text> botDifText;  // lent to the `GameManager`, which is in another scene

@@ -12,6 +12,9 @@ constexpr std::string_view kNameKey = "Player_Name";
 constexpr std::string_view kDefaultName = "PLAYER";
 constexpr std::u32string_view kWhiteSpace = U" \t\u00A0\u3000";
 
+// The name stored for a player who has none is shown as the placeholder, in the player's language.
+std::string Shown(std::string stored) { return stored == kDefaultName ? "" : stored; }
+
 }  // namespace
 
 void UIPlayerNameField::Describe(Type<UIPlayerNameField>& type) {
@@ -19,14 +22,15 @@ void UIPlayerNameField::Describe(Type<UIPlayerNameField>& type) {
 }
 
 void UIPlayerNameField::Start() {
-  inputField->SetValue(Prefs::GetString(kNameKey));
+  inputField->SetValue(Shown(Prefs::GetString(kNameKey)));
   inputField->onEndEdit.Subscribe(*this, [this] { Store(); });
 }
 
 void UIPlayerNameField::Store() const {
   const bool blank = DecodeUtf8(inputField->Value()).find_first_not_of(kWhiteSpace) == std::u32string::npos;
-  if (blank) inputField->SetValue(std::string(kDefaultName));
-  Prefs::SetString(kNameKey, inputField->Value());
+  const std::string name = blank ? std::string(kDefaultName) : inputField->Value();
+  Prefs::SetString(kNameKey, name);
+  inputField->SetValue(Shown(name));
 }
 
 }  // namespace rimshot

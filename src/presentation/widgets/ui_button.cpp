@@ -21,13 +21,22 @@ constexpr float kPulseSeconds = 0.2f;
 constexpr float kPulsePause = 2;
 
 constexpr float kPopupSeconds = 3;
-constexpr float kScreenMargin = 40;
+constexpr float kScreenMargin = 48;
+constexpr float kClearance = 24;  // between a popup and what it keeps clear of
+
+// Where `rect` lies in the space of `space`.
+Rect SpreadIn(const Transform& space, const RectTransform& rect) {
+  const Vec3 low = space.InverseTransformPoint(rect.TransformPoint(Vec3(rect.LocalRect().min, 0)));
+  const Vec3 high = space.InverseTransformPoint(rect.TransformPoint(Vec3(rect.LocalRect().max, 0)));
+  return {glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))};
+}
 
 }  // namespace
 
 void UIButtonManager::Describe(Type<UIButtonManager>& type) {
   type.Field("animationComingSoon", &UIButtonManager::animationComingSoon, Required);
   type.Field("comingSoonShift", &UIButtonManager::comingSoonShift);
+  type.Field("keepClearOf", &UIButtonManager::keepClearOf);
 }
 
 Ref<UIButtonManager>& UIButtonManager::instance() { return Global<Ref<UIButtonManager>>(); }
@@ -45,6 +54,18 @@ void UIButtonManager::ShowComingSoon(const std::string& words, Vec3 place) const
   const float room = std::max((Canvas::kWidth - frame.Size().x) / 2 - kScreenMargin, 0.f);
   frame.SetAnchoredPosition(
       {std::clamp(frame.AnchoredPosition().x, -room, room), frame.AnchoredPosition().y});
+  // Its own rect as it will stand, grown to its full size.
+  const auto spread = [&frame] {
+    const Vec2 at(frame.LocalPosition());
+    return Rect{frame.LocalRect().min + at, frame.LocalRect().max + at};
+  };
+  for (const auto& other : keepClearOf) {
+    if (!other || !other->object().ActiveInHierarchy()) continue;
+    const Rect mine = spread(), theirs = SpreadIn(*frame.Parent(), *other);
+    if (mine.min.x < theirs.max.x && theirs.min.x < mine.max.x && mine.min.y < theirs.max.y + kClearance &&
+        theirs.min.y < mine.max.y)
+      frame.SetAnchoredPosition(frame.AnchoredPosition() + Vec2(0, theirs.max.y + kClearance - mine.min.y));
+  }
   popup.GetInChildren<Text>()->text = words;
   popup.SetActive(true);
   Destroy(&popup, kPopupSeconds);

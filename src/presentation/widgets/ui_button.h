@@ -23,6 +23,7 @@ class UIButtonManager : public Behaviour {
 
   Ref<GameObject> animationComingSoon;  // the template; the popups become its siblings
   Vec3 comingSoonShift;
+  std::vector<Ref<RectTransform>> keepClearOf;  // a popup that would cover one of these is lifted above it
 
  private:
   void Awake() override;

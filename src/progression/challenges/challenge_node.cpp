@@ -1,5 +1,7 @@
 #include "progression/challenges/challenge_node.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/animation/tweens.h"
@@ -35,7 +37,7 @@ constexpr int kCountdownEvery = 5;
 constexpr float kCaptionBesideMark = 26;  // the caption's shift right, past the ad's mark
 
 // The sliding panel, and how far the day list scrolls: a whole number of rows, so that the row at the top
-// shows whole, as the first does unscrolled.
+// shows whole, as the first does unscrolled; near the end, the most whole rows that the list can scroll.
 const Vec2 kPanelAway{1, -0.2f}, kPanelShown{1, 0.59f};
 constexpr float kRowHeight = 430, kListTop = 0, kListEnd = 2630;
 constexpr int kDaysPerRow = 3, kLastScrolledDay = 21;
@@ -305,10 +307,13 @@ void ChallengeNode::ScrollToLastOwned() {
   for (int day = 0; day < std::ssize(btns); ++day) {
     if (CustomizeNode::GetSkinState(btns[day]->mark, btns[day]->prefIndex) == 1) last = day;
   }
+  const float wanted = last < 0                   ? 0
+                       : last <= kLastScrolledDay ? kRowHeight * ((last - 1) / kDaysPerRow) + kListTop
+                                                  : kListEnd;
+  const float room = contentRT->Size().y - contentRT->Parent()->object().rect().Size().y;
+  const float wholeRows = std::floor(std::max(room - kListTop, 0.f) / kRowHeight) * kRowHeight + kListTop;
   Vec2 at = contentRT->AnchoredPosition();
-  at.y = last < 0                   ? 0
-         : last <= kLastScrolledDay ? kRowHeight * ((last - 1) / kDaysPerRow) + kListTop
-                                    : kListEnd;
+  at.y = std::min(wanted, wholeRows);
   contentRT->SetAnchoredPosition(at);
 }
 

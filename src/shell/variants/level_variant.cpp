@@ -67,11 +67,19 @@ void LevelVariantSwitcher::Step(int by) {
 void LevelVariantSwitcher::SwitchTo(int number) {
   Store(number);
   const LevelVariant* chosen = GetVariant();
-  // Off first, so that the default look applies its own colours again when it follows a variant that it
-  // showed with.
+  // Off first, so that a default look with colours of its own applies them again when it follows a variant
+  // that it showed with.
   if (!chosen && variantsParent->object().GetInChildren<LevelVariant>()) defaultLevel->SetActive(false);
   defaultLevel->SetActive(!chosen || chosen->useDefaultScene);
   for (LevelVariant* variant : variants()) variant->SetActive(variant == chosen);
+  if (!chosen && !defaultLevel->colorScheme) ShowCourtColours();
+}
+
+// A default look without colours of its own wears the court's, as it did before any variant: those fixed in
+// the debug menu, or else those of the tournament.
+void LevelVariantSwitcher::ShowCourtColours() const {
+  if (const DebugMenu* debugMenu = FindFirst<DebugMenu>(); debugMenu && debugMenu->ApplyFixedScheme()) return;
+  if (GameplayManager* match = GameplayManager::Instance()) match->ApplyLevelScheme();
 }
 
 void LevelVariantSwitcher::ResetVariant() { Store(kDefault); }

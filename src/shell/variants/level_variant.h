@@ -58,6 +58,7 @@ class LevelVariantSwitcher : public Behaviour {
   std::vector<LevelVariant*> variants() const;
   void Step(int by);
   void Store(int number);
+  void ShowCourtColours() const;
 };
 
 }  // namespace rimshot
