@@ -57,6 +57,9 @@ class GameManager : public SingletonMono<GameManager> {
   /// Opens the challenge menu by itself, once ever.
   void ShowChallengesMenu();
   void RateUsEnded();
+  /// The round is decided: writes its result and saves it, in the frame that decides it, before the slow
+  /// motion. Only the first call of a load counts.
+  void StoreOutcome(bool won);
   /// The match is over: shows the first result screen.
   void EndGame(bool won);
   /// The next step of the results; nothing after the last.
@@ -151,6 +154,8 @@ class GameManager : public SingletonMono<GameManager> {
 
  private:
   enum class ResultStep { Outcome, Chest, End, Over };
+  /// What the result sequence shows first, decided as the result is written.
+  enum class Outcome { Tutorial, Challenge, GemRush, TryRound, ChestFirst, Tournament };
 
   void Awake() override;
   void Start() override;
@@ -166,6 +171,7 @@ class GameManager : public SingletonMono<GameManager> {
   void ClearMenuAway();
   void StartByItself();
   void ArmChallenge();
+  Outcome WriteOutcome(bool won);
   /// Gives the step that follows.
   ResultStep ShowOutcome();
   bool IsNewTutorialRound() const { return !noTutorial && newTutor && !fakeTutor && levelN == 0; }
@@ -175,6 +181,9 @@ class GameManager : public SingletonMono<GameManager> {
   bool _showChallenge = false;  // the challenge menu opened by itself in this load
   bool eventPopupDue_ = false;  // and the event popup
   bool leaving_ = false;
+  bool outcomeStored_ = false;
+  bool roundNoTutorial_ = false;  // `noTutorial` while the round was played, before its result was written
+  Outcome outcome_ = Outcome::Tournament;
   ResultStep resultIE = ResultStep::Outcome;
 };
 

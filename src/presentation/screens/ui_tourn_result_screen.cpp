@@ -106,11 +106,11 @@ void UITournResultScreen::PushParams() {
 
 void UITournResultScreen::WriteLoss(int seconds) {
   if (fakeTutor) {
-    // A try round of the controls is not a round: lost, as won, it leaves the ladder, the bot and the
-    // analytics as they were, and goes straight back to the controls.
+    // A try round of the controls is not a round: lost, it leaves the ladder, the bot and the analytics as
+    // they were (a won one is reported as a completed level, as any win), and the round cycle goes straight
+    // back to the controls.
     noTutorial = true;
     SingletonPlayerprefs::Save();
-    GameManager::Instance()->Restart();
     return;
   }
   KitWrapper::TrackLevelFailed(levelN + kFailedLevelOffset, seconds);
@@ -128,7 +128,6 @@ void UITournResultScreen::WriteWin(int seconds) {
     noTutorial = true;
     if (gemRushLevel == 0) IncreaseGemsLevel();
   }
-  if (fakeTutor) GameManager::Instance()->Restart();
 }
 
 void UITournResultScreen::AdvanceLadder() {
