@@ -71,7 +71,10 @@ class GameManager : public SingletonMono<GameManager> {
   /// From the cup of a won tournament: the chest room, at the next entry of its loop.
   void GoToChestRoom();
   /// The judge's step for a won round, when the judge is on and the round counts; true when it took over.
+  /// A final's is silent; any other's is shown on the win screen, stored by `TakeJudgeStep` if it was not.
   bool DoJudge(bool isFinal, float timer, bool noTutorial);
+  /// Stores the step of a won round other than a final, when it counts, for `DoJudge` to show.
+  void TakeJudgeStep(bool noTutorial);
 
   /// Opens the missions popup when it is due by itself.
   void ShowMissions();
@@ -176,6 +179,7 @@ class GameManager : public SingletonMono<GameManager> {
   ResultStep ShowOutcome();
   bool IsNewTutorialRound() const { return !noTutorial && newTutor && !fakeTutor && levelN == 0; }
   void FinishTutorial();
+  bool JudgeCounts(bool noTutorial) const;
 
   bool hasReviveGame_ = false;
   bool _showChallenge = false;  // the challenge menu opened by itself in this load

@@ -121,9 +121,17 @@ void GameManager::GoToChestRoom() {
   StartFlash(1);
 }
 
+bool GameManager::JudgeCounts(bool noTutorial) const {
+  return judgeActive && IsOrdinaryRound(noTutorial, gemsLevel) && !activeChallenge;
+}
+
 bool GameManager::DoJudge(bool isFinal, float timer, bool noTutorial) {
-  if (!judgeActive || !IsOrdinaryRound(noTutorial, gemsLevel) || activeChallenge) return false;
+  if (!JudgeCounts(noTutorial)) return false;
   return GameCustomization::Instance()->JudgeProcess(isFinal, timer);
+}
+
+void GameManager::TakeJudgeStep(bool noTutorial) {
+  if (JudgeCounts(noTutorial)) GameCustomization::Instance()->TakeJudgeStep();
 }
 
 void GameManager::DisableAllButtons(const GameObject& screen, bool withGODisable) {

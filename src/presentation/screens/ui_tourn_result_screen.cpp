@@ -123,7 +123,13 @@ void UITournResultScreen::WriteWin(int seconds) {
   KitWrapper::TrackLevelCompleted(levelN + kCompletedLevelOffset, seconds);
   if (notutor) {
     AdvanceLadder();
-    if (Ladder::RoundOf(levelN) == Ladder::Round::First) GameManager::Instance()->DoJudge(true, 0, notutor);
+    GameManager& manager = *GameManager::Instance();
+    // A final's step is silent; any other's is shown as the key lands, and stored now.
+    if (Ladder::RoundOf(levelN) == Ladder::Round::First) {
+      manager.DoJudge(true, 0, notutor);
+    } else {
+      manager.TakeJudgeStep(notutor);
+    }
   } else {
     noTutorial = true;
     if (gemRushLevel == 0) IncreaseGemsLevel();
