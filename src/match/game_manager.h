@@ -57,6 +57,9 @@ class GameManager : public SingletonMono<GameManager> {
   /// Opens the challenge menu by itself, once ever.
   void ShowChallengesMenu();
   void RateUsEnded();
+  /// The round is decided: writes its result and saves it, in the frame that decides it, before the slow
+  /// motion. Only the first call of a load counts.
+  void StoreOutcome(bool won);
   /// The match is over: shows the first result screen.
   void EndGame(bool won);
   /// The next step of the results; nothing after the last.
@@ -68,7 +71,10 @@ class GameManager : public SingletonMono<GameManager> {
   /// From the cup of a won tournament: the chest room, at the next entry of its loop.
   void GoToChestRoom();
   /// The judge's step for a won round, when the judge is on and the round counts; true when it took over.
+  /// A final's is silent; any other's is shown on the win screen, stored by `TakeJudgeStep` if it was not.
   bool DoJudge(bool isFinal, float timer, bool noTutorial);
+  /// Stores the step of a won round other than a final, when it counts, for `DoJudge` to show.
+  void TakeJudgeStep(bool noTutorial);
 
   /// Opens the missions popup when it is due by itself.
   void ShowMissions();
@@ -151,6 +157,8 @@ class GameManager : public SingletonMono<GameManager> {
 
  private:
   enum class ResultStep { Outcome, Chest, End, Over };
+  /// What the result sequence shows first, decided as the result is written.
+  enum class Outcome { Tutorial, Challenge, GemRush, TryRound, ChestFirst, Tournament };
 
   void Awake() override;
   void Start() override;
@@ -166,15 +174,20 @@ class GameManager : public SingletonMono<GameManager> {
   void ClearMenuAway();
   void StartByItself();
   void ArmChallenge();
+  Outcome WriteOutcome(bool won);
   /// Gives the step that follows.
   ResultStep ShowOutcome();
   bool IsNewTutorialRound() const { return !noTutorial && newTutor && !fakeTutor && levelN == 0; }
   void FinishTutorial();
+  bool JudgeCounts(bool noTutorial) const;
 
   bool hasReviveGame_ = false;
   bool _showChallenge = false;  // the challenge menu opened by itself in this load
   bool eventPopupDue_ = false;  // and the event popup
   bool leaving_ = false;
+  bool outcomeStored_ = false;
+  bool roundNoTutorial_ = false;  // `noTutorial` while the round was played, before its result was written
+  Outcome outcome_ = Outcome::Tournament;
   ResultStep resultIE = ResultStep::Outcome;
 };
 

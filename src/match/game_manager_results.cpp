@@ -33,34 +33,56 @@ void GameManager::ResultContinue() {
   }
 }
 
-GameManager::ResultStep GameManager::ShowOutcome() {
-  gameplay->ClearWords();
-  if (win && IsNewTutorialRound()) {
+// The result is the player's in the frame that decides the round, before its slow motion, so that a kill then
+// loses nothing that the court has shown; what comes first on screen is decided here, on the values from
+// before the writing.
+void GameManager::StoreOutcome(bool won) {
+  if (std::exchange(outcomeStored_, true)) return;
+  roundNoTutorial_ = noTutorial;
+  outcome_ = WriteOutcome(won);
+}
+
+GameManager::Outcome GameManager::WriteOutcome(bool won) {
+  if (won && IsNewTutorialRound()) {
     FinishTutorial();
-    return ResultStep::End;
+    return Outcome::Tutorial;
   }
   if (activeChallenge) {
-    UIChallengeResultScreen& screen = win ? *challengeWinScreen : *challengeLooseScreen;
-    screen.PushParams();
-    screen.Appear();
-    return ResultStep::End;
+    (won ? challengeWinScreen : challengeLooseScreen)->PushParams();
+    return Outcome::Challenge;
   }
-  if (win && gemsLevel) {
+  if (won && gemsLevel) {
     gemRushScreen->PushParams();
-    gemRushScreen->Appear();
-    return ResultStep::End;
+    return Outcome::GemRush;
   }
   const bool semiFinal = Ladder::RoundOf(levelN) == Ladder::Round::SemiFinal;
-  const bool tryRound = fakeTutor;
-  UITournResultScreen& screen = win ? *winScreen : *looseScreen;
-  screen.PushParams();
-  if (tryRound) return ResultStep::Over;  // it reloads at once, with no result screen and no bonus chest
-  if (win && semiFinal) {
-    chestScreen->Appear();
-    return ResultStep::Chest;
+  (won ? winScreen : looseScreen)->PushParams();
+  if (fakeTutor) return Outcome::TryRound;
+  if (won && semiFinal) {
+    UIChestScreen::MarkOffered();
+    return Outcome::ChestFirst;
   }
-  screen.Appear();
-  return ResultStep::End;
+  return Outcome::Tournament;
+}
+
+GameManager::ResultStep GameManager::ShowOutcome() {
+  gameplay->ClearWords();
+  switch (outcome_) {
+    case Outcome::Tutorial:
+      newTutorRoadmap->SetActive(false);
+      SingletonTimer::AddTimer(0.3f, {*this, [this] { tutorialResultScreen->Appear(); }});
+      return ResultStep::End;
+    case Outcome::Challenge:
+      (win ? challengeWinScreen : challengeLooseScreen)->Appear();
+      return ResultStep::End;
+    case Outcome::GemRush: gemRushScreen->Appear(); return ResultStep::End;
+    case Outcome::TryRound:
+      Restart();  // at once, with no result screen and no bonus chest
+      return ResultStep::Over;
+    case Outcome::ChestFirst: chestScreen->Appear(); return ResultStep::Chest;
+    case Outcome::Tournament: (win ? winScreen : looseScreen)->Appear(); return ResultStep::End;
+  }
+  return ResultStep::Over;
 }
 
 void GameManager::FinishTutorial() {
@@ -69,8 +91,6 @@ void GameManager::FinishTutorial() {
   winScreen->IncreaseGemsLevel();
   GameplayManager::IncreaseTutorPhase();
   KitWrapper::TrackLevelCompleted(2, 1);
-  newTutorRoadmap->SetActive(false);
-  SingletonTimer::AddTimer(0.3f, {*this, [this] { tutorialResultScreen->Appear(); }});
 }
 
 void GameManager::TapToEnd() {
@@ -101,9 +121,17 @@ void GameManager::GoToChestRoom() {
   StartFlash(1);
 }
 
+bool GameManager::JudgeCounts(bool noTutorial) const {
+  return judgeActive && IsOrdinaryRound(noTutorial, gemsLevel) && !activeChallenge;
+}
+
 bool GameManager::DoJudge(bool isFinal, float timer, bool noTutorial) {
-  if (!judgeActive || !IsOrdinaryRound(noTutorial, gemsLevel) || activeChallenge) return false;
+  if (!JudgeCounts(noTutorial)) return false;
   return GameCustomization::Instance()->JudgeProcess(isFinal, timer);
+}
+
+void GameManager::TakeJudgeStep(bool noTutorial) {
+  if (JudgeCounts(noTutorial)) GameCustomization::Instance()->TakeJudgeStep();
 }
 
 void GameManager::DisableAllButtons(const GameObject& screen, bool withGODisable) {

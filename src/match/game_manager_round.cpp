@@ -35,8 +35,10 @@ void GameManager::TapToStart() {
 }
 
 void GameManager::EndGame(bool won) {
-  if (IsOrdinaryRound()) EventsManager::Instance()->IncreaseShowPopupPref();
-  if (!gemsLevel && (noTutorial || fakeTutor)) KitWrapper::ShowInterstitial("ad_interstitial_endround");
+  StoreOutcome(won);
+  // Of the round as it was played: its result may have marked the tutorial done since.
+  if (IsOrdinaryRound(roundNoTutorial_, gemsLevel)) EventsManager::Instance()->IncreaseShowPopupPref();
+  if (!gemsLevel && (roundNoTutorial_ || fakeTutor)) KitWrapper::ShowInterstitial("ad_interstitial_endround");
   win = won;
   ResultContinue();
 }

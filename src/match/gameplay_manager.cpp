@@ -446,6 +446,9 @@ void GameplayManager::TurnJudge() {
 }
 
 void GameplayManager::LateUpdate() {
+  // At the end of the frame that decided the round, so that the rest of that frame, its goal's own steps
+  // included, still sees the round as it was played.
+  if (decided_) _manager->StoreOutcome(won);
   if (!arrow->object().ActiveSelf() || _b.empty()) return;
   const Vec3 ball = _b.front()->transform().Position();
   const Vec2 toPlayer = player->transform().Position() - ball;

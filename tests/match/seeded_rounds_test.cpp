@@ -83,7 +83,7 @@ Figures PlayRounds(const MatchFixture::Setup& setup, int rounds,
   MatchFixture game(setup);
   std::vector<float> lengths;
   float wins = 0, botGoals = 0, minutes = 0;
-  for (int round = 0; round < rounds; ++round, game.Reload()) {
+  for (int round = 0; round < rounds; ++round, game.Replay()) {
     if (prepare) prepare(game);
     game.Begin();
     for (HoopCharacter* hoop : {&game.player(), &game.enemy()}) hoop->object().Add<Umpire>();

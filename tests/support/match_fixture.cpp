@@ -1,9 +1,13 @@
 #include "support/match_fixture.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/prefs.h"
 #include "match/bots/bot_controls.h"
 #include "match/game_manager.h"
 #include "playtest/round_steps.h"
+#include "presentation/screens/ui_chest_screen.h"
+#include "progression/chests/chest_room.h"
+#include "shell/persistence/singleton_playerprefs.h"
 
 namespace rimshot {
 
@@ -11,6 +15,10 @@ MatchFixture::MatchFixture(const Setup& setup) : Playtest({.size = setup.screenS
   Run("pref noTutorial_boolPrefs 1\npref levelN_intPrefs " + std::to_string(setup.level));
   Run(setup.script);
   Launch();
+  const SingletonPlayerprefs& store = *SingletonPlayerprefs::Instance();
+  for (const auto& variable : store.floatToPersist) floats_.push_back(variable->Value());
+  for (const auto& variable : store.intToPersist) ints_.push_back(variable->Value());
+  for (const auto& variable : store.boolToPersist) bools_.push_back(variable->Value());
 }
 
 void MatchFixture::Begin() {
@@ -27,6 +35,20 @@ void MatchFixture::BeginUnopposed() {
 void MatchFixture::Reload() {
   GameManager::Instance()->Restart();
   Wait(2 * kFrame);
+}
+
+void MatchFixture::Replay() {
+  SingletonPlayerprefs& store = *SingletonPlayerprefs::Instance();
+  const auto restore = [](auto& variables, const auto& values) {
+    for (std::size_t i = 0; i < variables.size(); ++i) variables[i]->SetValue(values[i]);
+  };
+  restore(store.floatToPersist, floats_);
+  restore(store.intToPersist, ints_);
+  restore(store.boolToPersist, bools_);
+  store.SaveData();
+  Prefs::DeleteKey(UIChestScreen::kOfferedKey);
+  Prefs::DeleteKey(ChestRoom::kRoomKey);
+  Reload();
 }
 
 void MatchFixture::Carry(HoopCharacter& hoop, std::initializer_list<Vec2> offsets) {

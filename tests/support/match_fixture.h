@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "match/balls/basket.h"
 #include "match/characters/hoop_character.h"
@@ -32,11 +33,20 @@ class MatchFixture : public Playtest {
   void BeginUnopposed();
   /// Back to the menu of the same round.
   void Reload();
+  /// The same after a round played to its end, whose result is stored as it is decided: with the progress
+  /// as the fixture began, and no chest due.
+  void Replay();
 
   /// Holds the ring still and level at each of these offsets from the ball, for a frame each.
   void Carry(HoopCharacter& hoop, std::initializer_list<Vec2> offsets);
   /// Carries the ring down over the ball, then away until it may score again.
   void Dunk(HoopCharacter& hoop);
+
+ private:
+  // The stored variables as the fixture began, in the store's order.
+  std::vector<float> floats_;
+  std::vector<int> ints_;
+  std::vector<bool> bools_;
 };
 
 }  // namespace rimshot

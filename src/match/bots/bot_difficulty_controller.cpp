@@ -6,6 +6,7 @@
 #include "match/bots/hooper_bot_controls.h"
 #include "match/bots/hooper_bot_controls_adaptive.h"
 #include "match/characters/hoop_character.h"
+#include "match/game_manager.h"
 #include "match/gameplay_manager.h"
 #include "shell/persistence/singleton_playerprefs.h"
 
@@ -59,6 +60,10 @@ void BotDifficultyController::ChooseDifficulty() {
   if (easyBotCounter > 0) {
     easy = true;
     botDifficulty = Random::Range(0.f, low);
+    // The two loads of a try round of the controls, the one that plays it and the one that comes back from
+    // it, use up no easy round: this one runs before the second clears the try.
+    const Ref<GameManager> manager = GameManager::Instance();
+    if (manager && manager->fakeTutor) return;
     easyBotCounter.SetValue(easyBotCounter - 1);
     SingletonPlayerprefs::Save();
     return;

@@ -41,17 +41,24 @@ void UIGemRushResultScreen::Describe(Type<UIGemRushResultScreen>& type) {
 
 int UIGemRushResultScreen::GemsWon() const { return Gems(scoreMy, _gameplay ? _gameplay->gemMultiply : 0); }
 
-// The gems are the player's from the frame that shows them; the buttons only choose how they fly in.
+// The gems are the player's from the frame that ends the rush; the buttons only choose how they fly in.
 void UIGemRushResultScreen::PushParams() {
   _gameplay = GameplayManager::Instance();
   gemsFinished = true;
-  currencyAdder->Credit(GemsWon());
+  Credit(GemsWon());
+}
+
+void UIGemRushResultScreen::Credit(int gems) {
+  currencyAdder->Credit(gems);
+  credited_ += gems;
   SingletonPlayerprefs::Save();
 }
 
 void UIGemRushResultScreen::Appear() {
   _gameManager = GameManager::Instance();
   _gameplay = GameplayManager::Instance();
+  // Goals in the slow motion after the end still count.
+  if (const int late = GemsWon() - credited_; late > 0) Credit(late);
   gemsObj->SetActive(true);
   SetActive(true);
   StartRoutine(AppearRoutine());

@@ -41,6 +41,8 @@ class UIGemRushResultScreen : public Behaviour {
   void Update() override;
 
   int GemsWon() const;
+  /// Saves it too.
+  void Credit(int gems);
   Routine AppearRoutine();
   Routine ClaimRoutine();
   Routine ContinueRoutine();
@@ -49,6 +51,7 @@ class UIGemRushResultScreen : public Behaviour {
   Ref<GameManager> _gameManager;
   Ref<GameplayManager> _gameplay;
   bool rewardedAvailable = false;
+  int credited_ = 0;  // before the ad's extra
 };
 
 }  // namespace rimshot

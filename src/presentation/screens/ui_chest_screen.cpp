@@ -57,10 +57,12 @@ void UIChestScreen::Describe(Type<UIChestScreen>& type) {
   type.Action("ClaimReward", &UIChestScreen::ClaimReward);
 }
 
+// From the frame that wins the semi-final until it is opened or turned down: a launch after a kill, in the
+// slow motion or on this screen, offers it again.
+void UIChestScreen::MarkOffered() { Prefs::SetInt(kOfferedKey, 1); }
+
 void UIChestScreen::Appear() {
   _gameManager = GameManager::Instance();
-  // Offered until it is opened or turned down: a launch after a kill offers it again.
-  Prefs::SetInt(kOfferedKey, 1);
   SetActive(true);
   StartRoutine(AppearRoutine());
 }

@@ -23,10 +23,12 @@ class UICurrencyAdder;
 class UIChestScreen : public Behaviour {
  public:
   static constexpr const char* kOpenPlace = "ad_rewarded_openchest";
-  /// 1 from the frame the chest is offered until it is opened or turned down.
+  /// 1 from the frame the semi-final is won until the chest is opened or turned down.
   static constexpr const char* kOfferedKey = "chestOffered";
 
   static void Describe(Type<UIChestScreen>& type);
+  /// Stores the offer, with the won semi-final's result; `Appear` shows it later.
+  static void MarkOffered();
   /// An offer that a kill cut short.
   static bool IsOffered();
 

@@ -106,11 +106,11 @@ void UITournResultScreen::PushParams() {
 
 void UITournResultScreen::WriteLoss(int seconds) {
   if (fakeTutor) {
-    // A try round of the controls is not a round: lost, as won, it leaves the ladder, the bot and the
-    // analytics as they were, and goes straight back to the controls.
+    // A try round of the controls is not a round: lost, it leaves the ladder, the bot and the analytics as
+    // they were (a won one is reported as a completed level, as any win), and the round cycle goes straight
+    // back to the controls.
     noTutorial = true;
     SingletonPlayerprefs::Save();
-    GameManager::Instance()->Restart();
     return;
   }
   KitWrapper::TrackLevelFailed(levelN + kFailedLevelOffset, seconds);
@@ -123,12 +123,17 @@ void UITournResultScreen::WriteWin(int seconds) {
   KitWrapper::TrackLevelCompleted(levelN + kCompletedLevelOffset, seconds);
   if (notutor) {
     AdvanceLadder();
-    if (Ladder::RoundOf(levelN) == Ladder::Round::First) GameManager::Instance()->DoJudge(true, 0, notutor);
+    GameManager& manager = *GameManager::Instance();
+    // A final's step is silent; any other's is shown as the key lands, and stored now.
+    if (Ladder::RoundOf(levelN) == Ladder::Round::First) {
+      manager.DoJudge(true, 0, notutor);
+    } else {
+      manager.TakeJudgeStep(notutor);
+    }
   } else {
     noTutorial = true;
     if (gemRushLevel == 0) IncreaseGemsLevel();
   }
-  if (fakeTutor) GameManager::Instance()->Restart();
 }
 
 void UITournResultScreen::AdvanceLadder() {

@@ -47,7 +47,8 @@ class UITournResultScreen : public UIWinScreen {
  public:
   static void Describe(Type<UITournResultScreen>& type);
 
-  /// Writes the result. Once a round, before `Appear`.
+  /// Writes the result, in the frame that decides the round. Once a round, before `Appear`; a try round
+  /// then reloads in place of `Appear`.
   void PushParams();
   void Appear();
 

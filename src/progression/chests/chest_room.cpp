@@ -288,12 +288,14 @@ void ChestRoom::OpenChest(int i) {
   }
   bgPartsSpeed = kExcitedParticles;
 
-  if (--curKeys == 0) {
+  --curKeys;
+  // Kept while there is something left to open, and gone with the last chest, whatever keys are left.
+  Closed() > 0 ? Store() : Forget();
+  if (curKeys == 0 || Closed() == 0) {
     ShowReward();
   } else {
     TweenAlpha(*keysImg.at(curKeys), 0, kKeyFadeSeconds);
   }
-  if (Closed() > 0) Store();
 }
 
 void ChestRoom::Turn(int i) {
@@ -341,7 +343,6 @@ void ChestRoom::PayOut(int i, int gems) {
 void ChestRoom::ShowReward() {
   keyNode->SetActive(false);
   if (Closed() == 0) {
-    Forget();  // all of it is the player's
     next->SetActive(true);
     return;
   }

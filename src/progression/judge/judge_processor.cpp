@@ -61,10 +61,11 @@ bool JudgeProcessor::JudgeProcess(bool isFinal, float addictiveTime) {
     IncreaseProgressPref();
     return false;
   }
+  TakeStep();
   blockTimer = true;
-  currentStep = Progress();
+  currentStep = stepFrom_;
   ShowPercent(currentStep);
-  nextStep = IncreaseProgressPref();
+  nextStep = stepTo_;
   const bool full = nextStep >= 1;
   if (full) winScreen->NextBtnActive(false);
   const int next = std::clamp(Next(), 0, JudgeCount() - 1);
@@ -73,6 +74,12 @@ bool JudgeProcessor::JudgeProcess(bool isFinal, float addictiveTime) {
   uiJudge->SetFillFull(currentStep, next);
   SingletonTimer::AddTimer(timeBeforeShow + addictiveTime, {*this, [this] { ShowCard(); }});
   return full;
+}
+
+void JudgeProcessor::TakeStep() {
+  if (std::exchange(stepTaken_, true)) return;
+  stepFrom_ = Progress();
+  stepTo_ = IncreaseProgressPref();
 }
 
 void JudgeProcessor::ShowCard() {

@@ -24,9 +24,11 @@ class JudgeProcessor : public SingletonMono<JudgeProcessor> {
   static int Current();
   static int Next();
 
-  /// One won round. A final's step is silent; any other shows the card. True when the card is full, and the
-  /// judge then takes the win screen over.
+  /// One won round. A final's step is silent; any other shows the card, with the step that `TakeStep` stored,
+  /// taking it first if it has not. True when the card is full, and the judge then takes the win screen over.
   bool JudgeProcess(bool isFinal, float addictiveTime);
+  /// Stores the step of this load's won round, in the frame that decides it. Once a load.
+  void TakeStep();
 
   // The buttons.
   void RewardPressed();
@@ -75,6 +77,8 @@ class JudgeProcessor : public SingletonMono<JudgeProcessor> {
   void Leave();
 
   bool answered_ = false;  // the full card was claimed or declined
+  bool stepTaken_ = false;
+  float stepFrom_ = 0, stepTo_ = 0;  // the fill before and after it
 };
 
 }  // namespace rimshot

@@ -202,6 +202,8 @@ bool GameCustomization::JudgeProcess(bool isFinal, float timer) {
   return JudgeProcessor::Instance()->JudgeProcess(isFinal, timer);
 }
 
+void GameCustomization::TakeJudgeStep() { JudgeProcessor::Instance()->TakeStep(); }
+
 void GameCustomization::CompletedJudgeSubscribe(const Object& owner, std::function<void()> action) {
   JudgeProcessor::Instance()->OnCompletedJudge.Subscribe(owner, std::move(action));
 }

@@ -58,6 +58,7 @@ class GameCustomization : public SingletonMono<GameCustomization> {
   /// judge is off.
   const GameObject& GetCurrentJudge() const;
   bool JudgeProcess(bool isFinal, float timer);
+  void TakeJudgeStep();
   void CompletedJudgeSubscribe(const Object& owner, std::function<void()> action);
 
   // For the debug menu.
