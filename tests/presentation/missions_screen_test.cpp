@@ -28,14 +28,17 @@ TEST(MissionCountdown, ShowsTheWholeHours) {
   }
 }
 
+// A player past the tutorial, in the second tournament, whose missions popup opens by itself.
+const std::string kAtLevelFive = R"(config game_settings.judge_active 0
+pref noTutorial_boolPrefs 1
+pref rateShowed_boolPrefs 1
+pref previous_version 1.6.1
+pref levelN_intPrefs 5
+)";
+
 TEST(MissionClaim, CountsOnceHoweverOftenItIsPressedWhileTheStarFlies) {
   Playtest game;
-  game.Run(R"(config game_settings.judge_active 0
-              pref noTutorial_boolPrefs 1
-              pref rateShowed_boolPrefs 1
-              pref previous_version 1.6.1
-              pref levelN_intPrefs 5
-              pref list_current M2,M5,M6
+  game.Run(kAtLevelFive + R"(pref list_current M2,M5,M6
               pref missionStateKey_M2 {"Type":2,"State":3,"Progress":10,"UnlockTime":"","OldProgress":0,"HasOldProgress":false,"currentStep":1}
               launch
               expect shown Completed
@@ -58,12 +61,7 @@ TEST(MissionClaim, APromotionAloneThrowsStarsOutOfTheNewBadge) {
   for (const auto& [progress, promotes] : {std::pair{2, true}, {0, false}}) {
     SCOPED_TRACE(progress);
     Playtest game;
-    game.Run(R"(config game_settings.judge_active 0
-                pref noTutorial_boolPrefs 1
-                pref rateShowed_boolPrefs 1
-                pref previous_version 1.6.1
-                pref levelN_intPrefs 5
-                pref list_current M2,M5,M6
+    game.Run(kAtLevelFive + R"(pref list_current M2,M5,M6
                 pref missionStateKey_M2 {"Type":2,"State":3,"Progress":10,"UnlockTime":"","OldProgress":0,"HasOldProgress":false,"currentStep":1}
                 pref rankState {"Type":1,"Progress":)" +
              std::to_string(progress) + R"(}
@@ -83,12 +81,7 @@ TEST(MissionClaim, APromotionAloneThrowsStarsOutOfTheNewBadge) {
 // A quick win is done in one go, so its bar counts to one; and the top rank has nothing left to chain.
 TEST(MissionPopup, ShowsOneGoMissionsAndTheTopRank) {
   Playtest game;
-  game.Run(R"(config game_settings.judge_active 0
-              pref noTutorial_boolPrefs 1
-              pref rateShowed_boolPrefs 1
-              pref previous_version 1.6.1
-              pref levelN_intPrefs 5
-              pref list_current M4,M5,M6
+  game.Run(kAtLevelFive + R"(pref list_current M4,M5,M6
               pref missionStateKey_M4 {"Type":4,"State":2,"Progress":0,"UnlockTime":"","OldProgress":0,"HasOldProgress":false,"currentStep":2}
               pref rankState {"Type":10,"Progress":0,"OldProgress":0,"OldType":0,"HasOldProgress":false,"HasOldType":false}
               launch
