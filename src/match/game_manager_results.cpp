@@ -12,6 +12,7 @@
 #include "presentation/screens/ui_tourn_result_screen.h"
 #include "presentation/widgets/ui_button.h"
 #include "progression/chests/chest_room.h"
+#include "progression/events/events_manager.h"
 #include "progression/missions/missions_match.h"
 #include "progression/skins/game_customization.h"
 #include "shell/boot/scene_loader_so.h"
@@ -37,8 +38,14 @@ void GameManager::ResultContinue() {
 // loses nothing that the court has shown; what comes first on screen is decided here, on the values from
 // before the writing.
 void GameManager::StoreOutcome(bool won) {
-  if (std::exchange(outcomeStored_, true)) return;
+  if (std::exchange(outcomeStored_, true)) {
+    // A gem rush's goals in the slow motion still count, and are the player's as they show.
+    if (outcome_ == Outcome::GemRush) gemRushScreen->CreditLate();
+    return;
+  }
   roundNoTutorial_ = noTutorial;
+  // Of the round as it was played, before its result moves the ladder or marks the tutorial done.
+  if (IsOrdinaryRound()) EventsManager::Instance()->IncreaseShowPopupPref();
   outcome_ = WriteOutcome(won);
 }
 

@@ -7,7 +7,6 @@
 #include "match/gameplay_manager.h"
 #include "match/gem_rush/ui_gem_rush_bar.h"
 #include "presentation/screens/ui_main_menu_text.h"
-#include "progression/events/events_manager.h"
 #include "progression/skins/customize_node.h"
 #include "shell/publisher/kit_wrapper.h"
 
@@ -37,7 +36,6 @@ void GameManager::TapToStart() {
 void GameManager::EndGame(bool won) {
   StoreOutcome(won);
   // Of the round as it was played: its result may have marked the tutorial done since.
-  if (IsOrdinaryRound(roundNoTutorial_, gemsLevel)) EventsManager::Instance()->IncreaseShowPopupPref();
   if (!gemsLevel && (roundNoTutorial_ || fakeTutor)) KitWrapper::ShowInterstitial("ad_interstitial_endround");
   win = won;
   ResultContinue();

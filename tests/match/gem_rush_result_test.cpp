@@ -22,5 +22,27 @@ TEST(GemRushResult, PaysAGoalsWorthEvenWithoutAGoal) {
   }
 }
 
+// Goals scored in the slow motion after the rush is decided still count, and are stored in the frame that
+// shows them: a kill before the result screen keeps them.
+TEST(GemRushResult, StoresTheGoalsOfTheSlowMotionAsTheyShow) {
+  MatchFixture game({.level = 13,
+                     .script = "config game_settings.judge_active 0\nstate returning_player\n"
+                               "pref autoShowChallenge 1\npref gemRushLevel_intPrefs 7\npref kCurCoins 40"});
+  ASSERT_TRUE(GameManager::Instance()->gemsLevel);
+  game.Begin();
+  game.match().Score(game.player(), game.ball());
+  game.Frame();
+  game.match().EndGame(true);
+  game.Frame();
+  const int paidAtTheEnd = Prefs::GetInt("kCurCoins");
+  EXPECT_GT(paidAtTheEnd, 40);
+  game.match().Score(game.player(), game.ball());
+  game.Frame();
+  const int paidForTheLateGoal = Prefs::GetInt("kCurCoins");
+  EXPECT_GT(paidForTheLateGoal, paidAtTheEnd);
+  game.Launch();
+  EXPECT_EQ(Prefs::GetInt("kCurCoins"), paidForTheLateGoal) << "after a kill in the slow motion";
+}
+
 }  // namespace
 }  // namespace rimshot

@@ -36,6 +36,20 @@ TEST(SeasonalEvent, CountsFinishedRoundsFromTheSecondTournamentAndOpensItsPopupO
   EXPECT_FALSE(GameManager::Instance()->eventPopupGo->ActiveSelf());
 }
 
+// A round counts by the level it was played at, not the one its result moved the ladder to: a won final of
+// the first tournament is not counted.
+TEST(SeasonalEvent, CountsARoundByTheLevelItWasPlayedAt) {
+  MatchFixture game({.level = 3,
+                     .script = std::string(kQuietMenu) +
+                               "config game_settings.active_event 1\nconfig "
+                               "game_settings.judge_active 0\npref autoEventShowPopup1 2"});
+  game.Begin();
+  game.match().EndGame(true);
+  game.Run("wait 3");
+  EXPECT_EQ(Prefs::GetInt("levelN_intPrefs"), 4);
+  EXPECT_EQ(Prefs::GetInt("autoEventShowPopup1"), 2);
+}
+
 TEST(SeasonalEvent, WithNoEventThereIsNoButtonNoCountAndNoKeys) {
   MatchFixture game({.level = 8, .script = kQuietMenu});
   EXPECT_EQ(Events().remoteConfEvent, QXEventType::None);

@@ -54,11 +54,14 @@ void UIGemRushResultScreen::Credit(int gems) {
   SingletonPlayerprefs::Save();
 }
 
+void UIGemRushResultScreen::CreditLate() {
+  if (const int late = GemsWon() - credited_; late > 0) Credit(late);
+}
+
 void UIGemRushResultScreen::Appear() {
   _gameManager = GameManager::Instance();
   _gameplay = GameplayManager::Instance();
-  // Goals in the slow motion after the end still count.
-  if (const int late = GemsWon() - credited_; late > 0) Credit(late);
+  CreditLate();
   gemsObj->SetActive(true);
   SetActive(true);
   StartRoutine(AppearRoutine());

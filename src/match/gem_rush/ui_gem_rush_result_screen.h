@@ -22,6 +22,8 @@ class UIGemRushResultScreen : public Behaviour {
   static int Gems(int scoreMy, int gemMultiply) { return std::max(scoreMy, gemMultiply); }
 
   void PushParams();
+  /// Credits the gems of goals scored since, in the slow motion after the end.
+  void CreditLate();
   void Appear();
   void TapToEndx5GemRush();
   void TapNoThanksGemRush();
