@@ -143,6 +143,13 @@ TEST(ChallengeMenu, OpensWithNoRowCutAtTheTopOfTheList) {
         EXPECT_FALSE(rowTop > top + 1 && rowFoot < top - 1)
             << screen.y << " high, " << owned << " owned, day " << day + 1 << ": " << rowTop - top << " over";
       }
+      if (owned < std::ssize(kRewards)) {  // the day to play next is whole in view, its button too
+        const RectTransform& card = Day(owned).rect();
+        EXPECT_LE(inList(card, card.LocalRect().max.y), top + 1)
+            << screen.y << " high, " << owned << " owned";
+        EXPECT_GE(inList(card, card.LocalRect().min.y), list.LocalRect().min.y - 1)
+            << screen.y << " high, " << owned << " owned";
+      }
       if (owned > 0) {  // the number of the last day won is in view
         const RectTransform& number = Day(owned - 1).dayText->rect();
         EXPECT_LT(inList(number, number.LocalRect().max.y), top)

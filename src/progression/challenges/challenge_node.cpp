@@ -314,6 +314,14 @@ void ChallengeNode::ScrollToLastOwned() {
   const float wholeRows = std::floor(std::max(room - kListTop, 0.f) / kRowHeight) * kRowHeight + kListTop;
   Vec2 at = contentRT->AnchoredPosition();
   at.y = std::min(wanted, wholeRows);
+  // The day to play next stays whole in view; where whole rows fall short of it, at the end of a tall list,
+  // the list goes to its end.
+  if (last >= 0) {
+    const RectTransform& next = btns[std::min<int>(last + 1, std::ssize(btns) - 1)]->rect();
+    const float foot =
+        -contentRT->InverseTransformPoint(next.TransformPoint({0, next.LocalRect().min.y, 0})).y;
+    if (foot > at.y + contentRT->Parent()->object().rect().Size().y) at.y = std::max(room, at.y);
+  }
   contentRT->SetAnchoredPosition(at);
 }
 
