@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -48,20 +49,73 @@ void Pref(Playtest& test, Words& words) {
   });
 }
 
-void Press(Playtest& test, Words& words) {
-  const std::string call = words.Next(), argument = words.Rest();
-  const auto bound = [&](const Binding& binding) {
+/// Which control a `press` line means: an action, the binding's argument if given, and where the control is.
+struct Wanted {
+  std::string call, argument, place;
+
+  explicit Wanted(Words& words) : call(words.Next()) {
+    std::vector<std::string> rest;
+    while (!words.AtEnd()) rest.push_back(words.Next());
+    if (rest.size() >= 2 && rest[rest.size() - 2] == "in") {
+      place = rest.back();
+      rest.resize(rest.size() - 2);
+    }
+    for (const std::string& word : rest) argument += (argument.empty() ? "" : " ") + word;
+  }
+
+  bool Bound(const Binding& binding) const {
     return binding.Calls(call) && (argument.empty() || binding.argument == argument);
-  };
+  }
+
+  /// The control's object, or one above it, has a path that ends in `place` by whole names: "Day13" and
+  /// "Days/Day13/Play" are both where the play button of the thirteenth day is.
+  bool Placed(const Button& button) const {
+    if (place.empty()) return true;
+    for (const GameObject* at = &button.object(); at; at = at->Parent()) {
+      const std::string path = at->Path();
+      if (path == place || path.ends_with("/" + place)) return true;
+    }
+    return false;
+  }
+};
+
+/// Every control bound to the action, with its argument and why it was not pressed, for the author to choose.
+std::string Candidates(const Wanted& wanted) {
+  std::string list;
+  for (Button* button : FindAll<Button>()) {
+    for (const Binding& binding : button->onClick.bindings()) {
+      if (!binding.Calls(wanted.call)) continue;
+      list += " [" + button->object().Path();
+      if (!binding.argument.empty()) list += " " + binding.argument;
+      if (!wanted.Bound(binding)) list += ", another argument";
+      if (!wanted.Placed(*button)) list += ", not in " + wanted.place;
+      if (!button->IsInteractable() || !ReachablePoint(*button)) list += ", out of reach";
+      list += "]";
+    }
+  }
+  return list.empty() ? " none" : list;
+}
+
+/// The first of the wanted controls that a finger reaches, in the order of the objects.
+void Press(Playtest& test, Words& words) {
+  const Wanted wanted(words);
   const auto pressed = [&] {
     const std::vector<Button*> found = FindAll<Button>();
     for (Button* button : std::vector<Ref<Button>>(found.begin(), found.end())) {
-      if (button && std::ranges::any_of(button->onClick.bindings(), bound) && test.Press(*button))
+      if (button && wanted.Placed(*button) &&
+          std::ranges::any_of(button->onClick.bindings(), std::bind_front(&Wanted::Bound, &wanted)) &&
+          test.Press(*button))
         return true;
     }
     return false;
   };
-  test.WaitUntil(pressed, "no control for that came within reach of a finger");
+  const std::string complaint = "no control for that came within reach of a finger";
+  try {
+    test.WaitUntil(pressed, complaint);
+  } catch (const StepFailed& failure) {
+    if (failure.what() != complaint) throw;
+    throw StepFailed(complaint + "; bound to " + wanted.call + " are:" + Candidates(wanted));
+  }
 }
 
 void Drag(Playtest& test, Words& words) {
