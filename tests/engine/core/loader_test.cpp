@@ -205,6 +205,24 @@ TEST_F(LoaderTest, AFaultInAPlacedPrefabNamesThePlacesThatLedToIt) {
                   testing::StrEq("frame.yaml:4: Tack.card is required, and left empty")));
 }
 
+// A misspelt field is answered with the nearest field of that type, when one is near enough to be meant.
+TEST_F(LoaderTest, AMisspeltFieldIsAnsweredWithTheNearestFieldOfItsType) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Card: {vlaue: 1}", "Card has no field 'vlaue'; did you mean 'value'?"},
+      {"Card: {tittle: x}", "Card has no field 'tittle'; did you mean 'title'?"},
+      {"Card: {OnFlip: x}", "Card has no field 'OnFlip'; did you mean 'onFlip'?"},
+      {"Card: {deck: {sise: 3}}", "Deck has no field 'sise'; did you mean 'size'?"},
+      {"Tack: {holds: [{onn: .}]}", "has no field 'onn'; did you mean 'on'?"},
+      {"Card: {rank: 1}", "Card has no field 'rank'"},
+      {"Card: {crad: 1}", "Card has no field 'crad'"},  // 'card' is a field of Tack, not of Card
+      {"Card: {val: 1}", "Card has no field 'val'"},
+  };
+  for (const auto& [line, complaint] : cases) {
+    EXPECT_THAT([&] { engine.LoadScene(std::string("- name: first\n  ") + line); },
+                testing::ThrowsMessage<DataError>(testing::EndsWith(complaint)));
+  }
+}
+
 // A required field is checked once the whole scene is linked, so it may point at what comes later.
 TEST_F(LoaderTest, AnEmptyRequiredFieldStopsTheSceneWithOneErrorAtItsLine) {
   engine.LoadScene("[{name: Before, Tack: {card: Later}}, {name: Later, Card: {}}]");
