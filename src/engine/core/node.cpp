@@ -180,7 +180,10 @@ void Node::Erase(std::string_view name) {
   std::erase_if(items, [name](const Node& item) { return item.key == name; });
 }
 
-std::string Node::Place() const { return fmt::format("{}:{}", file ? *file : "?", line); }
+std::string Node::Place() const {
+  const std::string here = fmt::format("{}:{}", file ? *file : "?", line);
+  return placedBy ? fmt::format("{}, in {}", *placedBy, here) : here;
+}
 
 void Node::Fail(std::string_view why) const { throw DataError(fmt::format("{}: {}", Place(), why)); }
 

@@ -8,7 +8,9 @@
 
 namespace rimshot {
 
-/// A fault in a scene, prefab or asset. The text begins with "file:line: " wherever the place is known.
+/// A fault in a scene, prefab or asset. The text begins with "file:line: " wherever the place is known. In a
+/// prefab that a scene places, the place is the chain that led there, the scene first:
+/// "assets/scenes/boss_fight.yaml:2, in assets/prefabs/match/court.yaml:25: ".
 class DataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -42,6 +44,7 @@ struct Node {
   void Put(Node entry);
   void Erase(std::string_view name);
 
+  /// Where this was written, after the places that brought it in when it is part of a placed prefab.
   std::string Place() const;
   [[noreturn]] void Fail(std::string_view why) const;
 
@@ -51,6 +54,9 @@ struct Node {
   std::vector<Node> items;
   std::shared_ptr<const std::string> file;
   int line = 0;
+  /// The `Place()` of the instance that placed the prefab that this was written in; none for what the file
+  /// being loaded writes itself, or for a prefab that is built on its own.
+  std::shared_ptr<const std::string> placedBy;
 };
 
 }  // namespace rimshot

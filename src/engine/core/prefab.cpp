@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <memory>
+
 #include "engine/core/library.h"
 
 namespace rimshot {
@@ -49,6 +51,12 @@ void Substitute(Node& node, const Node& params) {
   }
 }
 
+/// Marks everything below `node` as brought in by the placing at `placedBy`.
+void Place(Node& node, const std::shared_ptr<const std::string>& placedBy) {
+  node.placedBy = placedBy;
+  for (Node& item : node.items) Place(item, placedBy);
+}
+
 Node& Descendant(Node& object, std::string_view path, const Node& asker) {
   const std::string_view first = path.substr(0, path.find('/'));
   if (Node* children = object.Find("children")) {
@@ -67,9 +75,12 @@ class Expander {
 
   Node Expand(Node object) {
     if (!object.IsMap()) object.Fail("expected an object");
-    if (++depth_ > kDeepestNesting) object.Fail("a prefab contains itself");
-    Node expanded =
-        object.Find("prefab") ? TakePrefab(object) : Node{.file = object.file, .line = object.line};
+    // Named without the places that led there, which would be as many as the nesting is deep.
+    if (++depth_ > kDeepestNesting)
+      Node{.file = object.file, .line = object.line}.Fail("a prefab contains itself");
+    Node expanded = object.Find("prefab")
+                        ? TakePrefab(object)
+                        : Node{.file = object.file, .line = object.line, .placedBy = object.placedBy};
     Apply(expanded, std::move(object));
     --depth_;
     return expanded;
@@ -85,6 +96,10 @@ class Expander {
           Node object = item;
           object.Erase("each");
           Overlay(object, variant);
+          // The variant is the placing that a fault in the prefab comes back to.
+          object.file = variant.file;
+          object.line = variant.line;
+          object.placedBy = variant.placedBy;
           objects.push_back(Expand(std::move(object)));
         }
       } else {
@@ -101,6 +116,9 @@ class Expander {
     instance.Erase("prefab");
 
     Node prefab = library_.Source(Library::Shelf::Prefabs, name.text);
+    // What the prefab's file writes is named after this placing. What the instance gives as parameters keeps
+    // its own place.
+    if (instance.file) Place(prefab, std::make_shared<const std::string>(instance.Place()));
     Node params = prefab.Find("params") ? *prefab.Find("params") : Node{};
     prefab.Erase("params");
     for (Node& param : params.items) {

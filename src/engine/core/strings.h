@@ -16,4 +16,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// The decimal integer that is the whole text, spaces around it aside.
 std::optional<int> ParseInt(std::string_view text);
 
+/// How many letters must be put in, taken out, changed or swapped with their neighbour to turn one text into
+/// the other.
+std::size_t EditDistance(std::string_view from, std::string_view to);
+
 }  // namespace rimshot

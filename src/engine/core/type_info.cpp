@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/node.h"
+#include "engine/core/strings.h"
 #include "engine/core/type_name.h"
 
 namespace rimshot {
@@ -15,6 +16,21 @@ template <class Member>
 const Member* FindNamed(const std::vector<Member>& members, std::string_view name) {
   const auto found = std::ranges::find(members.rbegin(), members.rend(), name, &Member::name);
   return found == members.rend() ? nullptr : &*found;
+}
+
+/// The field that a misspelt name most likely meant: the nearest one, if it is off by no more than one letter
+/// in three (and always one).
+const FieldInfo* Meant(const std::vector<FieldInfo>& fields, std::string_view name) {
+  const FieldInfo* nearest = nullptr;
+  std::size_t least = 0;
+  for (const FieldInfo& field : fields) {
+    const std::size_t distance = EditDistance(name, field.name);
+    if (distance <= std::max<std::size_t>(1, field.name.size() / 3) && (!nearest || distance < least)) {
+      nearest = &field;
+      least = distance;
+    }
+  }
+  return nearest;
 }
 
 }  // namespace
@@ -32,7 +48,11 @@ const ActionInfo* TypeInfo::FindAction(std::string_view actionName) const {
 void TypeInfo::Load(void* instance, const Node& map, Loader& loader) const {
   for (const Node& entry : map.Map()) {
     const FieldInfo* field = FindField(entry.key);
-    if (!field) entry.Fail(fmt::format("{} has no field '{}'", name_, entry.key));
+    if (!field) {
+      const FieldInfo* meant = Meant(fields_, entry.key);
+      entry.Fail(fmt::format("{} has no field '{}'{}", name_, entry.key,
+                             meant ? fmt::format("; did you mean '{}'?", meant->name) : ""));
+    }
     if (!entry.IsNull()) field->ops->load(field->locate(instance), entry, loader);
   }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
+#include "engine/core/library.h"
 #include "engine/core/scenes.h"
 #include "engine/core/type.h"
 #include "support/test_engine.h"
@@ -168,6 +169,57 @@ TEST_F(LoaderTest, EveryFaultNamesFileAndLine) {
   for (const auto& [line, complaint] : cases) {
     EXPECT_THAT([&] { engine.LoadScene(std::string("- name: first\n- name: second\n  ") + line); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr(complaint)));
+  }
+}
+
+// A prefab's line alone does not say which of its placings left the field empty: the error names each place
+// that led to it, the scene first. What the scene itself writes is named at the scene's line alone.
+TEST_F(LoaderTest, AFaultInAPlacedPrefabNamesThePlacesThatLedToIt) {
+  engine.AddPrefab("frame", "name: Frame\nchildren:\n  - name: Pin\n    Tack: {}");
+  engine.AddPrefab("shelf", "Card: {}\nchildren:\n  - prefab: frame");
+  engine.AddPrefab("pin", "params: {card: null}\nTack: {card: $card}");
+  engine.AddPrefab("bent", "Card: {value: 1.5}");
+  const std::pair<const char*, const char*> cases[] = {
+      {"- prefab: frame", "holes.yaml:1, in frame.yaml:4: Tack.card is required, and left empty"},
+      {"- name: Table\n- prefab: shelf",
+       "holes.yaml:2, in shelf.yaml:3, in frame.yaml:4: Tack.card is required"},
+      {"- prefab: frame\n  each:\n    - {name: A, overrides: {Pin: {Card: {}, Tack: {card: .}}}}\n    - "
+       "{name: B}",
+       "holes.yaml:4, in frame.yaml:4: Tack.card is required"},
+      {"- prefab: frame\n  overrides:\n    Pin: {Tack: {card: null}}", "holes.yaml:3: Tack.card is required"},
+      {"- prefab: pin", "holes.yaml:1, in pin.yaml:1: Tack.card is required"},
+      {"- {prefab: pin, card: ~}", "holes.yaml:1: Tack.card is required"},
+      {"- prefab: frame\n  overrides: {Pin: {Tack: {cards: .}}}", "holes.yaml:2: Tack has no field 'cards'"},
+      {"- prefab: bent", "holes.yaml:1, in bent.yaml:1: expected a whole number, found '1.5'"},
+      {"- prefab: endless", "endless.yaml:1: a prefab contains itself"},
+  };
+  for (const auto& [scene, complaint] : cases) {
+    engine.AddScene("holes", scene);
+    EXPECT_THAT([&] { Global<Library>().Tree(Library::Shelf::Scenes, "holes"); },
+                testing::ThrowsMessage<DataError>(testing::StartsWith(complaint)))
+        << scene;
+  }
+  // Built on its own, as `prefab:frame` refers to it, the prefab is the whole story.
+  EXPECT_THAT([&] { Global<Library>().Tree(Library::Shelf::Prefabs, "frame"); },
+              testing::ThrowsMessage<DataError>(
+                  testing::StrEq("frame.yaml:4: Tack.card is required, and left empty")));
+}
+
+// A misspelt field is answered with the nearest field of that type, when one is near enough to be meant.
+TEST_F(LoaderTest, AMisspeltFieldIsAnsweredWithTheNearestFieldOfItsType) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Card: {vlaue: 1}", "Card has no field 'vlaue'; did you mean 'value'?"},
+      {"Card: {tittle: x}", "Card has no field 'tittle'; did you mean 'title'?"},
+      {"Card: {OnFlip: x}", "Card has no field 'OnFlip'; did you mean 'onFlip'?"},
+      {"Card: {deck: {sise: 3}}", "Deck has no field 'sise'; did you mean 'size'?"},
+      {"Tack: {holds: [{onn: .}]}", "has no field 'onn'; did you mean 'on'?"},
+      {"Card: {rank: 1}", "Card has no field 'rank'"},
+      {"Card: {crad: 1}", "Card has no field 'crad'"},  // 'card' is a field of Tack, not of Card
+      {"Card: {val: 1}", "Card has no field 'val'"},
+  };
+  for (const auto& [line, complaint] : cases) {
+    EXPECT_THAT([&] { engine.LoadScene(std::string("- name: first\n  ") + line); },
+                testing::ThrowsMessage<DataError>(testing::EndsWith(complaint)));
   }
 }
 
