@@ -46,6 +46,14 @@ constexpr float kRetractSeconds = 1;
 constexpr float kReplayDelay = 3;
 constexpr float kNoRewardDelay = 1;
 
+// Under the level as it was played; sent by the round cycle after its interstitial, with the whole seconds
+// from the go signal to then.
+void ReportLevel(void (*track)(int level, int score), int level) {
+  GameManager::Instance()->ReportAtHandOver([track, level] {
+    track(level, Truncate(Time::SinceLoad() - GameplayManager::Instance()->startedTime));
+  });
+}
+
 }  // namespace
 
 void UIWinScreen::Describe(Type<UIWinScreen>& type) {
@@ -101,14 +109,6 @@ void UITournResultScreen::PushParams() {
   if (!noTutorial) MissionsMatch::Report(MissionType::M6, true);
   notutor = noTutorial;
   win ? WriteWin() : WriteLoss();
-}
-
-// Under the level as it was played; sent by the round cycle after its interstitial, with the whole seconds
-// from the go signal to then.
-void UITournResultScreen::ReportLevel(void (*track)(int level, int score), int level) const {
-  GameManager::Instance()->ReportAtHandOver([track, level] {
-    track(level, Truncate(Time::SinceLoad() - GameplayManager::Instance()->startedTime));
-  });
 }
 
 void UITournResultScreen::WriteLoss() {

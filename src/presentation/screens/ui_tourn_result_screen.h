@@ -95,7 +95,6 @@ class UITournResultScreen : public UIWinScreen {
 
   void WriteLoss();
   void WriteWin();
-  void ReportLevel(void (*track)(int level, int score), int level) const;
   void AdvanceLadder();
 
   Routine WinRoutine();
