@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/singletons/singleton_mono.h"
 #include "framework/variables/reference.h"
@@ -60,8 +62,10 @@ class GameManager : public SingletonMono<GameManager> {
   /// The round is decided: writes its result and saves it, in the frame that decides it, before the slow
   /// motion. Only the first call of a load counts.
   void StoreOutcome(bool won);
-  /// The match is over: shows the first result screen.
+  /// The match is over: the end-of-round interstitial, the result's analytics, and the first result screen.
   void EndGame(bool won);
+  /// Keeps an analytics report of the result being stored, for `EndGame` to send.
+  void ReportAtHandOver(std::function<void()> report);
   /// The next step of the results; nothing after the last.
   void ResultContinue();
   /// Leaves the results for the next round. Only the first call of a load counts.
@@ -189,6 +193,7 @@ class GameManager : public SingletonMono<GameManager> {
   bool roundNoTutorial_ = false;  // `noTutorial` while the round was played, before its result was written
   Outcome outcome_ = Outcome::Tournament;
   ResultStep resultIE = ResultStep::Outcome;
+  std::vector<std::function<void()>> reports_;  // stored with the result, not sent yet
 };
 
 }  // namespace rimshot

@@ -97,7 +97,7 @@ void GameManager::FinishTutorial() {
   noTutorial = true;
   winScreen->IncreaseGemsLevel();
   GameplayManager::IncreaseTutorPhase();
-  KitWrapper::TrackLevelCompleted(2, 1);
+  ReportAtHandOver([] { KitWrapper::TrackLevelCompleted(2, 1); });
 }
 
 void GameManager::TapToEnd() {

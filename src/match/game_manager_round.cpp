@@ -37,9 +37,16 @@ void GameManager::EndGame(bool won) {
   StoreOutcome(won);
   // Of the round as it was played: its result may have marked the tutorial done since.
   if (!gemsLevel && (roundNoTutorial_ || fakeTutor)) KitWrapper::ShowInterstitial("ad_interstitial_endround");
+  // The result was stored when the round was decided, so that a kill in the slow motion loses none of it; its
+  // analytics go only now, after the interstitial, as the publisher's reports read them: in this order, the
+  // interstitial under the level that was played, and the seconds counted to now. A kill before this frame
+  // loses the reports and nothing else.
+  for (const auto& report : std::exchange(reports_, {})) report();
   win = won;
   ResultContinue();
 }
+
+void GameManager::ReportAtHandOver(std::function<void()> report) { reports_.push_back(std::move(report)); }
 
 void GameManager::UpdateString() {
   const Ref<BotDifficultyController> bots = BotDifficultyController::Instance();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
@@ -105,7 +107,7 @@ TEST(StartScreen, ALockedButtonSaysWhatIsMissing) {
                             style, variant, cups),
                 "en", size);
       const std::string at = fmt::format("{}x{}, style {}", size.x, size.y, style);
-      EXPECT_EQ(IsTextVisible("1 more win"), level == 9 && style == 3) << at << ": the wins still to go";
+      EXPECT_EQ(IsTextVisible("9/10"), level == 9 && style == 3) << at << ": the level reached, of 10";
       EXPECT_EQ(menu.Press(*menu.manager().challengeBtn->myBtn), answer != nullptr) << at;
       menu.Wait(0.5f);
       EXPECT_TRUE(!answer || IsTextVisible(answer)) << at << ": " << answer;
@@ -125,15 +127,23 @@ TEST(StartScreen, ALockedButtonSaysWhatIsMissing) {
   }
 }
 
-// The wins still to go stand on the locked button in letters of 36 or more, beside its lock and inside its
-// pill.
-TEST(StartScreen, TheWinsStillToGoAreReadableInEachLanguage) {
+// In every language, the answer puts the wins still to go first, and the level reached and the level that
+// unlocks stand on the locked button in letters of 36 or more, beside its lock and inside its pill.
+TEST(StartScreen, TheLockIsReadableInEachLanguage) {
+  const std::map<std::string_view, std::array<const char*, 2>> answers = {
+      {"de", {"1 Sieg bis zur Freigabe", "10 Siege bis zur Freigabe"}},
+      {"ru", {"1 победа до открытия", "10 поб. до открытия"}},
+      {"ja", {"1 勝で解放", "10 勝で解放"}}};
   for (const std::string_view language : RemoteLocalizedMessages::kLanguages) {
     for (const int left : {1, 10}) {
       Menu menu(10 - left, "config game_settings.challenge_delay_type 3", std::string(language));
       const UILockedButton& button = *menu.manager().challengeBtn;
       const Text& count = *button.lockText;
       const std::string at = fmt::format("{} in {}", count.text, language);
+      EXPECT_EQ(count.text, fmt::format("{}/10", 10 - left)) << language;
+      if (const auto answer = answers.find(language); answer != answers.end()) {
+        EXPECT_EQ(button.myBtn->comingSoonText, answer->second[left == 10]);
+      }
       ASSERT_TRUE(count.object().ActiveInHierarchy()) << at;
       EXPECT_GE(count.Layout().fontSize, 36) << at;
       const Rect words = count.Layout().bounds, room = count.rect().LocalRect();

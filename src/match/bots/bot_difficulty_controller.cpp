@@ -60,10 +60,11 @@ void BotDifficultyController::ChooseDifficulty() {
   if (easyBotCounter > 0) {
     easy = true;
     botDifficulty = Random::Range(0.f, low);
-    // The two loads of a try round of the controls, the one that plays it and the one that comes back from
-    // it, use up no easy round: this one runs before the second clears the try.
+    // A try round of the controls has no bot to play, so its load uses up no easy round. The load that comes
+    // back from it plays an ordinary round, and does: its try is still pending here but already over, with
+    // the tutorial done.
     const Ref<GameManager> manager = GameManager::Instance();
-    if (manager && manager->fakeTutor) return;
+    if (manager && manager->fakeTutor && !manager->noTutorial) return;
     easyBotCounter.SetValue(easyBotCounter - 1);
     SingletonPlayerprefs::Save();
     return;

@@ -59,8 +59,7 @@ void UIChallengeResultScreen::PushParamsWin() {
     Prefs::SetString(ChallengeNode::kLockedTimeKey,
                      Clock::ToLocalText(Clock::Now() + ChallengeNode::kNextDayAfter));
   }
-  KitWrapper::TrackEvent(locked ? "challenge_won_first" : "challenge_won_replay",
-                         challenge->chosenChallenge + 1);
+  Report(locked ? "challenge_won_first" : "challenge_won_replay");
   if (_gameManager->challengeVariant != kChallengeMenuVariant) bossfightN = bossfightN + 1;
   bossCups = 0;
   SingletonPlayerprefs::Save();
@@ -70,11 +69,15 @@ void UIChallengeResultScreen::PushParamsWin() {
 void UIChallengeResultScreen::PushParamsLoose() {
   FindReward();
   challengeLost = true;
-  KitWrapper::TrackEvent(locked ? "challenge_lost_first" : "challenge_lost_replay",
-                         challenge->chosenChallenge + 1);
+  Report(locked ? "challenge_lost_first" : "challenge_lost_replay");
   bossCups = 0;
   SingletonPlayerprefs::Save();
   ChallengeNode::CleanChallengeActivePref();
+}
+
+void UIChallengeResultScreen::Report(const char* event) const {
+  _gameManager->ReportAtHandOver(
+      [event, day = challenge->chosenChallenge + 1] { KitWrapper::TrackEvent(event, day); });
 }
 
 void UIChallengeResultScreen::Appear() {

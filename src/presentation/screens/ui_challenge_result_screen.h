@@ -42,6 +42,8 @@ class UIChallengeResultScreen : public Behaviour {
   void FindReward();
   void PushParamsWin();
   void PushParamsLoose();
+  /// The result's event, with the challenge's number; sent after the end-of-round interstitial.
+  void Report(const char* event) const;
   void ShowStuff();
 
   Ref<LocalizeManager> _localizeManager;

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/strings.h"
 #include "engine/core/type.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -90,26 +89,22 @@ void UILockedButton::SetDelayUI() {
     myBtn->comingSoonText =
         fmt::format("{} {}", Localized("unlocked_at_tournament"), Ladder::Tournament(appearLevel) + 1);
   } else if (delayType == kCountsMatches || delayType == kShowsProgress) {
-    myBtn->comingSoonText = WinsToGo(WinsLeft() == 1 ? "win_to_unlock" : "wins_to_unlock");
+    // The rounds still to go are wins: a loss sends the ladder back to the first round of its tournament.
+    const int left = appearLevel - levelN;
+    myBtn->comingSoonText =
+        fmt::format("{} {}", left, Localized(left == 1 ? "match_to_unlock" : "matches_to_unlock"));
   }
 
   if (delayType == kShowsProgress) {
     GreyOut();
     lockImg->SetActive(true);
-    lockText->text = WinsToGo(WinsLeft() == 1 ? "win_left" : "wins_left");
+    lockText->text = fmt::format("{}/{}", levelN.Value(), appearLevel);
   } else if (delayType == kShowsLock) {
     GreyOut();
     lock2Img->object().SetParent(lock2Img->object().Parent()->Parent());
     lock2Img->SetActive(true);
   }
   AnswerComingSoon();
-}
-
-// A loss sends the ladder back to the first round of its tournament, so the wins still to go can grow again.
-int UILockedButton::WinsLeft() const { return appearLevel - levelN; }
-
-std::string UILockedButton::WinsToGo(const std::string& key) const {
-  return ReplaceAll(Localized(key), "{0}", std::to_string(WinsLeft()));
 }
 
 void UILockedButton::GreyOut() {

@@ -48,10 +48,6 @@ class UILockedButton : public Behaviour {
 
   void SetDelayUI();
   void GreyOut();
-  /// Round wins until `appearLevel`.
-  int WinsLeft() const;
-  /// The text of `key`, with the wins still to go for its "{0}".
-  std::string WinsToGo(const std::string& key) const;
   void ChallengeCup();
   void ShowChallengeReward();
   void AnswerComingSoon();

@@ -46,6 +46,14 @@ constexpr float kRetractSeconds = 1;
 constexpr float kReplayDelay = 3;
 constexpr float kNoRewardDelay = 1;
 
+// Under the level as it was played; sent by the round cycle after its interstitial, with the whole seconds
+// from the go signal to then.
+void ReportLevel(void (*track)(int level, int score), int level) {
+  GameManager::Instance()->ReportAtHandOver([track, level] {
+    track(level, Truncate(Time::SinceLoad() - GameplayManager::Instance()->startedTime));
+  });
+}
+
 }  // namespace
 
 void UIWinScreen::Describe(Type<UIWinScreen>& type) {
@@ -100,11 +108,10 @@ void UITournResultScreen::Describe(Type<UITournResultScreen>& type) {
 void UITournResultScreen::PushParams() {
   if (!noTutorial) MissionsMatch::Report(MissionType::M6, true);
   notutor = noTutorial;
-  const int seconds = Truncate(Time::SinceLoad() - GameplayManager::Instance()->startedTime);
-  win ? WriteWin(seconds) : WriteLoss(seconds);
+  win ? WriteWin() : WriteLoss();
 }
 
-void UITournResultScreen::WriteLoss(int seconds) {
+void UITournResultScreen::WriteLoss() {
   if (fakeTutor) {
     // A try round of the controls is not a round: lost, it leaves the ladder, the bot and the analytics as
     // they were (a won one is reported as a completed level, as any win), and the round cycle goes straight
@@ -113,14 +120,14 @@ void UITournResultScreen::WriteLoss(int seconds) {
     SingletonPlayerprefs::Save();
     return;
   }
-  KitWrapper::TrackLevelFailed(levelN + kFailedLevelOffset, seconds);
+  ReportLevel(KitWrapper::TrackLevelFailed, levelN + kFailedLevelOffset);
   failedLvl = levelN;
   DropLevelN();
   if (const auto difficulty = BotDifficultyController::Instance()) difficulty->OnLoose();
 }
 
-void UITournResultScreen::WriteWin(int seconds) {
-  KitWrapper::TrackLevelCompleted(levelN + kCompletedLevelOffset, seconds);
+void UITournResultScreen::WriteWin() {
+  ReportLevel(KitWrapper::TrackLevelCompleted, levelN + kCompletedLevelOffset);
   if (notutor) {
     AdvanceLadder();
     GameManager& manager = *GameManager::Instance();

@@ -47,8 +47,8 @@ class UITournResultScreen : public UIWinScreen {
  public:
   static void Describe(Type<UITournResultScreen>& type);
 
-  /// Writes the result, in the frame that decides the round. Once a round, before `Appear`; a try round
-  /// then reloads in place of `Appear`.
+  /// Writes the result, in the frame that decides the round, and leaves its analytics to the round cycle.
+  /// Once a round, before `Appear`; a try round then reloads in place of `Appear`.
   void PushParams();
   void Appear();
 
@@ -93,8 +93,8 @@ class UITournResultScreen : public UIWinScreen {
  private:
   void Update() override;
 
-  void WriteLoss(int seconds);
-  void WriteWin(int seconds);
+  void WriteLoss();
+  void WriteWin();
   void AdvanceLadder();
 
   Routine WinRoutine();
