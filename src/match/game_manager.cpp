@@ -198,6 +198,10 @@ void GameManager::Start() {
   InitEvent();
 }
 
+bool GameManager::ResumesReward() const {
+  return !hasReviveGame_ && (ChestRoom::IsDue() || UIChestScreen::IsOffered());
+}
+
 // A kill cut short a prize that a result screen had given: the launch goes back to it, and its end reloads.
 bool GameManager::ResumeReward() {
   if (ChestRoom::IsDue()) {

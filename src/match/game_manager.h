@@ -100,6 +100,9 @@ class GameManager : public SingletonMono<GameManager> {
   bool IsOrdinaryRound() const { return IsOrdinaryRound(noTutorial, gemsLevel); }
   /// This load replays a round after a watched revive.
   bool HasReviveGame() const { return hasReviveGame_; }
+  /// This load goes back to a prize that a kill cut short, the chest room or the bonus chest, in place of
+  /// the menu; its end reloads.
+  bool ResumesReward() const;
   bool isCustomizeAvailable() const { return levelN >= customizeAppearLevel; }
 
   // Shared variables.

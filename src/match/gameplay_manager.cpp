@@ -214,7 +214,9 @@ void GameplayManager::Start() {
   MoveOffScreen();
   if (levelN < botAppearLevel) noBot = true;
 
-  if (noTutorial) {
+  // Before the tutorial is done its round starts by itself, but not beneath a prize that this load goes back
+  // to: its slow motion, held until a tap that the prize covers, would hold the prize's own delays.
+  if (noTutorial || _manager->ResumesReward()) {
     if (!_manager->HasReviveGame()) player->SetPresent(false);
     if (!_manager->HasReviveGame() || noBot) enemy->SetPresent(false);
     if (noBot) enemyBanner->SetActive(false);

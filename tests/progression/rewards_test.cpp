@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <regex>
 #include <set>
 
+#include "engine/core/log.h"
+#include "engine/platform/json.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
@@ -200,6 +204,111 @@ TEST(ChestRoom, AKillAtAnyStepComesBackToTheSameRoom) {
     ASSERT_NE(last.skinReward, nullptr);
     EXPECT_EQ(CustomizeNode::GetSkinState(last.skinMark, last.skinReward->prefsIndex), 1);
     EXPECT_TRUE(last.btns[8]->iconImg->Enabled());
+  }
+}
+
+// A stored room that cannot be read, or that no room could have left, is forgotten at the launch with one
+// line, pays nothing, and leaves the player at the menu, at that launch and the next; a room that a real one
+// could have left comes back.
+TEST(ChestRoom, ALaunchForgetsARoomThatCannotBeReadOrThatNoRoomCouldLeave) {
+  const auto room = [](const std::function<void(ChestRoomRecord&)>& change) {
+    ChestRoomRecord record{.built = true,
+                           .chestState = {1, 0, 0, 0, 0, 0, 0, 0, 0},
+                           .chestsType = {0, 0, 0, 0, 0, 0, 0, 0, 0},
+                           .keys = 2,
+                           .giveGems = true};
+    change(record);
+    return ToJson(record);
+  };
+  const auto skin = [](int mark, int index) {
+    return [=](ChestRoomRecord& r) {
+      r.giveGems = false;
+      r.skinMark = mark;
+      r.skinIndex = index;
+    };
+  };
+  const auto allOpen = [](int keys) {
+    return [=](ChestRoomRecord& r) {
+      r.chestState.assign(9, 1);
+      r.keys = keys;
+    };
+  };
+  struct Case {
+    const char* what;
+    std::string record;
+    bool sound = false;
+  };
+  const Case cases[] = {
+      {"a sound room", room([](ChestRoomRecord&) {}), true},
+      {"a sound room with a hoop of its own", room(skin(0, 9)), true},
+      {"a sound room with a ball of its own, won", room([&](ChestRoomRecord& r) {
+         skin(1, 18)(r);
+         r.chestsType[0] = ChestRoom::kBestPrize;
+         r.won = true;
+       }),
+       true},
+      {"text that is not JSON", "{\"built\":true,"},
+      {"keys as text", R"({"built":true,"keys":"2"})"},
+      {"keys not whole",
+       std::regex_replace(room([](ChestRoomRecord&) {}), std::regex("\"keys\":2"), "\"keys\":1.5")},
+      {"keys past a room's", room([](ChestRoomRecord& r) { r.keys = 4; })},
+      {"keys below none", room([](ChestRoomRecord& r) { r.keys = -1; })},
+      {"no closed chest, keys left", room(allOpen(2))},
+      {"no closed chest, no key left", room(allOpen(0))},
+      {"a chest neither open nor closed", room([](ChestRoomRecord& r) { r.chestState[0] = 2; })},
+      {"a chest that holds no kind of prize", room([](ChestRoomRecord& r) { r.chestsType[0] = 3; })},
+      {"more chest kinds than chests", room([](ChestRoomRecord& r) { r.chestsType.push_back(0); })},
+      {"two best prizes", room([](ChestRoomRecord& r) {
+         r.chestState[1] = 1;
+         r.chestsType[0] = r.chestsType[1] = ChestRoom::kBestPrize;
+         r.won = true;
+       })},
+      {"a best prize in a closed chest",
+       room([](ChestRoomRecord& r) { r.chestsType[1] = ChestRoom::kBestPrize; })},
+      {"a best prize due after it was won", room([](ChestRoomRecord& r) {
+         r.chestsType[0] = ChestRoom::kBestPrize;
+         r.won = true;
+         r.rewardN = 1;
+       })},
+      {"a best prize shown but not won",
+       room([](ChestRoomRecord& r) { r.chestsType[0] = ChestRoom::kBestPrize; })},
+      {"won with no best prize", room([](ChestRoomRecord& r) { r.won = true; })},
+      {"a challenge hoop", room(skin(0, 30))},
+      {"a hoop for sale", room(skin(0, 1))},
+      {"a skin the catalogue lacks", room(skin(1, 99))},
+      {"a skin of no mark", room(skin(2, 9))},
+      {"a skin that is not named", room(skin(-1, -1))},
+      {"gems and a skin at once", room([&](ChestRoomRecord& r) {
+         skin(0, 9)(r);
+         r.giveGems = true;
+       })},
+  };
+  MatchFixture game({.level = 12, .script = kNoPopups});
+  const int balance = UICurrencyNode::Balance();
+  Object listener;
+  int lines = 0;
+  const auto launch = [&](const std::string& record) {
+    lines = 0;
+    game.BeforeLaunch([&] {
+      if (!record.empty()) Prefs::SetString(ChestRoom::kRoomKey, record);
+      Log::Written().Subscribe(listener, [&](const LogEntry& entry) {
+        if (entry.text.find("chest room") != std::string::npos) ++lines;
+      });
+    });
+    game.Run("launch");
+  };
+  for (const Case& each : cases) {
+    launch(each.record);
+    EXPECT_EQ(GameManager::Instance()->chestRoom->object().ActiveSelf(), each.sound) << each.what;
+    EXPECT_EQ(Prefs::HasKey(ChestRoom::kRoomKey), each.sound) << each.what;
+    EXPECT_EQ(lines, each.sound ? 0 : 1) << each.what;
+    EXPECT_EQ(UICurrencyNode::Balance(), balance) << each.what;
+    EXPECT_EQ(CustomizeNode::GetSkinState(0, 30) + CustomizeNode::GetSkinState(0, 1), 0) << each.what;
+    if (each.sound) continue;
+    launch("");
+    EXPECT_FALSE(GameManager::Instance()->chestRoom->object().ActiveSelf()) << each.what;
+    EXPECT_EQ(lines, 0) << each.what;
+    game.Run("expect text Tap to start");
   }
 }
 

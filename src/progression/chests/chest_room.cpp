@@ -1,8 +1,13 @@
 #include "progression/chests/chest_room.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/tweens.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/type.h"
 #include "engine/platform/json.h"
@@ -52,6 +57,24 @@ constexpr float kFakeGemsAlpha = 0.55f;
 constexpr float kFakeFaceAlpha = 0.7f;
 
 void SetAlpha(Graphic& graphic, float alpha) { graphic.color.a = alpha; }
+
+// The reader takes 2.5 for 2, where a room stores only whole numbers.
+bool AllWhole(const nlohmann::json& value) {
+  if (value.is_number_float()) return value.get<double>() == std::floor(value.get<double>());
+  if (value.is_structured()) return std::ranges::all_of(value, AllWhole);
+  return true;
+}
+
+// The skin of that mark and index on one of the room's own pages, or none.
+const CustomizeSkin* RoomSkin(const CustomizeSettings& settings, int mark, int index) {
+  if (mark < 0 || mark >= std::ssize(settings.customizeSkins)) return nullptr;
+  for (const CustomizeSkinsType& page : settings.customizeSkins[mark].types) {
+    if (page.type != CustomizeSkinsTypes::CHESTROOM) continue;
+    const auto skin = std::ranges::find(page.skins, index, &CustomizeSkin::prefsIndex);
+    if (skin != page.skins.end()) return &*skin;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -140,12 +163,54 @@ void ChestRoomRecord::Fields(JsonFields& json) {
   json("skinIndex", skinIndex);
 }
 
+// A room opens chests one at a time, a best prize at most once, and only while it has not been found; what
+// it can find is gems, or a skin of its own pages.
+std::optional<std::string> ChestRoomRecord::Fault(const CustomizeSettings& settings) const {
+  if (!built) return std::nullopt;
+  if (keys < 0 || keys > ChestRoom::kKeys) return fmt::format("{} keys", keys);
+  if (chestsType.size() != chestState.size()) return "chests that differ in number";
+  const auto outside = [](int value, int last) { return value < 0 || value > last; };
+  if (std::ranges::any_of(chestState, [&](int state) { return outside(state, 1); }))
+    return "a chest neither open nor closed";
+  if (std::ranges::any_of(chestsType, [&](int type) { return outside(type, ChestRoom::kBestPrize); }))
+    return "a chest that holds nothing that a chest holds";
+  if (std::ranges::count(chestState, 0) == 0) return "no closed chest";
+  int found = 0;
+  for (std::size_t i = 0; i < chestsType.size(); ++i) {
+    if (chestsType[i] != ChestRoom::kBestPrize) continue;
+    if (chestState[i] == 0) return "a best prize in a closed chest";
+    ++found;
+  }
+  if (found > 1) return "more than one best prize";
+  if (won != (found == 1)) return won ? "a best prize won in no chest" : "a best prize found but not won";
+  if (won && rewardN >= 1) return "a best prize due after it was won";
+  if (giveGems) {
+    if (skinMark != -1 || skinIndex != -1) return "a best prize both gems and a skin";
+  } else if (!RoomSkin(settings, skinMark, skinIndex)) {
+    return fmt::format("a best prize of skin {}_{}, which is not the room's", skinMark, skinIndex);
+  }
+  return std::nullopt;
+}
+
 void ChestRoom::MarkDue() { JsonPrefsUtility::SetType(ChestRoomRecord{}, kRoomKey); }
 
-bool ChestRoom::IsDue() { return JsonPrefsUtility::GetType<ChestRoomRecord>(kRoomKey).has_value(); }
+std::optional<ChestRoomRecord> ChestRoom::Stored() {
+  if (!Prefs::HasKey(kRoomKey)) return std::nullopt;
+  const std::string text = Prefs::GetString(kRoomKey);
+  std::string fault;
+  std::optional<ChestRoomRecord> room = FromJson<ChestRoomRecord>(text, &fault);
+  if (room && !AllWhole(ParseJson(text))) fault = "a number that is not whole";
+  if (fault.empty() && room) fault = room->Fault(*CustomizeNode::instance()->settings).value_or("");
+  if (fault.empty()) return room;
+  Log::Warning("the stored chest room is forgotten, with nothing paid from it: " + fault);
+  Forget();
+  return std::nullopt;
+}
+
+bool ChestRoom::IsDue() { return Stored().has_value(); }
 
 bool ChestRoom::IsBuilt() {
-  const std::optional<ChestRoomRecord> room = JsonPrefsUtility::GetType<ChestRoomRecord>(kRoomKey);
+  const std::optional<ChestRoomRecord> room = Stored();
   return room && room->built;
 }
 
@@ -209,21 +274,16 @@ void ChestRoom::ShowBestPrize() {
 // The keys, the chests opened and what they held, and where the best prize lies, all as they were; the skin
 // of the best prize is the same one even when it has been won since.
 bool ChestRoom::Restore() {
-  const std::optional<ChestRoomRecord> room = JsonPrefsUtility::GetType<ChestRoomRecord>(kRoomKey);
-  if (!room || !room->built || room->chestState.size() != btns.size() ||
-      room->chestsType.size() != btns.size())
-    return false;
+  const std::optional<ChestRoomRecord> room = Stored();
+  if (!room || !room->built || room->chestState.size() != btns.size()) return false;
   chestState = room->chestState;
   chestsType = room->chestsType;
-  curKeys = std::clamp(room->keys, 0, kKeys);
+  curKeys = room->keys;
   rewardN = room->rewardN;
   won = room->won;
   giveGems = room->giveGems;
   skinMark = std::max(room->skinMark, 0);
-  skinReward = room->skinMark < 0
-                   ? nullptr
-                   : CustomizeNode::instance()->GetSkinByPrefIndex(room->skinMark, room->skinIndex);
-  if (!skinReward) giveGems = true;
+  skinReward = giveGems ? nullptr : RoomSkin(*settings, room->skinMark, room->skinIndex);
   ShowBestPrize();
   StartRoom();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ class ChestRoomBtn : public Behaviour {
 /// A room as it stands, stored at each change so that a launch after a kill comes back to it.
 struct ChestRoomRecord {
   void Fields(JsonFields& json);
+  /// Why no room of the game could have stored it, the catalogue's room skins being those of `settings`;
+  /// nothing when one could, and always nothing for a room that is only due.
+  std::optional<std::string> Fault(const CustomizeSettings& settings) const;
 
   bool built = false;  // false while it is only due: the final is won and the room not entered yet
   std::vector<int> chestState, chestsType;
@@ -73,6 +77,9 @@ class ChestRoom : public Behaviour {
   static bool IsDue();
   /// It is under way, so that entering it again does not move its loop on.
   static bool IsBuilt();
+  /// The room due or under way. One that cannot be read, or that no room could have left, is forgotten here
+  /// with a line in the log, and pays nothing.
+  static std::optional<ChestRoomRecord> Stored();
 
   SkinPools GetClosedSkins(bool chestroom) const;
   static int GetSkinState(int type, int i);
