@@ -14,6 +14,7 @@
 #include "match/gem_rush/ui_gem_rush_bar.h"
 #include "match/gem_rush/ui_gem_rush_result_screen.h"
 #include "match/modes/gem_rush_tester.h"
+#include "match/modes/ladder.h"
 #include "match/tutorial/ui_new_tutor.h"
 #include "presentation/screens/mission_popup.h"
 #include "presentation/screens/ui_challenge_result_screen.h"
@@ -45,10 +46,6 @@ constexpr char kOldTutorialKey[] = "Tutorial_boolPrefs";  // 1 while the tutoria
 
 constexpr float kMenuDarkness = 0.5f;
 constexpr float kMenuFadeSeconds = 0.3f;
-constexpr int kEventButtonLevel = 4;  // the second tournament
-
-// The values of `challengeVariant`.
-constexpr int kBossScene = 0, kFirstChallenge = 1, kChallengeMenu = 2;
 
 struct CrossPromo {
   bool due = false;
@@ -267,7 +264,7 @@ bool GameManager::IsEventPopupDue() const {
 void GameManager::InitEvent() {
   const EventsManager& events = *EventsManager::Instance();
   const bool shown = !events.isActivatedCurrentEvent() && events.remoteConfEvent != QXEventType::None &&
-                     levelN >= kEventButtonLevel;
+                     levelN >= Ladder::kSecondTournament;
   eventBtn->SetActive(shown);
   if (shown && events.currentGiftSetting) eventBtnImg->sprite = events.currentGiftSetting->buttonImg;
 }

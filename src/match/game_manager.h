@@ -147,7 +147,9 @@ class GameManager : public SingletonMono<GameManager> {
 
   // Settings that the remote configuration may replace.
   int finalVariant = 0;
-  int challengeVariant = 0;  // 0 the boss scene, 1 the first challenge, 2 the challenge menu
+  /// What the challenge button leads to, as the configuration's `challenge_variant` numbers it.
+  static constexpr int kBossScene = 0, kFirstChallenge = 1, kChallengeMenu = 2;
+  int challengeVariant = kBossScene;
   int gemsGap = 7;
   int challengeAppearLevel = 10;
   int customizeAppearLevel = 0;

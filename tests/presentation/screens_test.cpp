@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "match/gameplay_manager.h"
+#include "match/modes/ladder.h"
 #include "match/opponents/symbols.h"
 #include "playtest/playtest.h"
 #include "presentation/screens/ui_locked_button.h"
@@ -284,6 +285,26 @@ TEST(ResultScreen, ALossMarksItsStageAndDropsToTheFirstRound) {
       EXPECT_EQ(screen.badJobImgs[stage]->object().ActiveSelf(), stage == lost);
     }
   }
+}
+
+// The screens index their lists by the round, so the scenes must hold one entry for each round of the ladder.
+TEST(ResultScreen, TheScenesHoldAPlaceForEachRoundOfTheLadder) {
+  Menu menu(0);
+  const auto rounds = static_cast<std::size_t>(Ladder::kRounds);
+  for (const UITournResultScreen* screen :
+       {menu.manager().winScreen.get(), menu.manager().looseScreen.get()}) {
+    EXPECT_EQ(screen->tournStagesText.size(), rounds) << screen->object().Path();
+    EXPECT_EQ(screen->keys.size(), rounds - 1) << screen->object().Path();
+  }
+  EXPECT_EQ(menu.manager().winScreen->tournStages.size(), rounds - 1);
+  EXPECT_EQ(menu.manager().winScreen->tournStagesNext.size(), rounds - 1);
+  EXPECT_EQ(menu.manager().looseScreen->badJobImgs.size(), rounds);
+  // The start screen's banners: one for each round, and the gem rush's.
+  const UIMainMenuText& banners = *menu.manager().mainMenuText;
+  EXPECT_EQ(banners.final->Children().size(), rounds + 1);
+  EXPECT_EQ(banners.finalSizes.size(), rounds + 1);
+  EXPECT_EQ(banners.finalshiftY.size(), rounds + 1);
+  EXPECT_EQ(banners.finalcolor.size(), rounds + 1);
 }
 
 // The hoop that climbs the ladder, or falls off it, is the one that the player wears.

@@ -13,12 +13,6 @@
 #include "shell/publisher/kit_wrapper.h"
 
 namespace rimshot {
-namespace {
-
-constexpr int kChallengeMenuVariant = 2;
-
-}  // namespace
-
 void UIChallengeResultScreen::Describe(Type<UIChallengeResultScreen>& type) {
   type.Field("win", &UIChallengeResultScreen::win);
   type.Field("challengeLost", &UIChallengeResultScreen::challengeLost, Required);
@@ -44,7 +38,7 @@ void UIChallengeResultScreen::PushParams() {
 }
 
 void UIChallengeResultScreen::FindReward() {
-  const bool fromMenu = _gameManager->challengeVariant == kChallengeMenuVariant;
+  const bool fromMenu = _gameManager->challengeVariant == GameManager::kChallengeMenu;
   mark = fromMenu ? challenge->GetMarkActive() : challenge->GetMark();
   index = fromMenu ? challenge->GetIndexActive() : challenge->GetIndex();
   locked = mark != -1 && CustomizeNode::GetSkinState(mark, index) == 0;
@@ -60,7 +54,7 @@ void UIChallengeResultScreen::PushParamsWin() {
                      Clock::ToLocalText(Clock::Now() + ChallengeNode::kNextDayAfter));
   }
   Report(locked ? "challenge_won_first" : "challenge_won_replay");
-  if (_gameManager->challengeVariant != kChallengeMenuVariant) bossfightN = bossfightN + 1;
+  if (_gameManager->challengeVariant != GameManager::kChallengeMenu) bossfightN = bossfightN + 1;
   bossCups = 0;
   SingletonPlayerprefs::Save();
   ChallengeNode::CleanChallengeActivePref();

@@ -19,7 +19,6 @@ namespace rimshot {
 namespace {
 
 constexpr int kCupsToUnlock = 3;
-constexpr int kChallengeMenuVariant = 2;  // the variants below it are unlocked with cups
 
 constexpr float kTurnSeconds = 2;
 constexpr float kSwapScale = 0.8f;
@@ -76,7 +75,8 @@ void UILockedButton::Start() {
       myBtn->autoScale = false;
       myBtn->UpdateButton();
     }
-  } else if (isChallengeBtn && GameManager::Instance()->challengeVariant < kChallengeMenuVariant) {
+  } else if (isChallengeBtn && GameManager::Instance()->challengeVariant < GameManager::kChallengeMenu) {
+    // The boss scene and the first challenge are unlocked with cups.
     ChallengeCup();
   }
 }

@@ -1,5 +1,7 @@
 #include "presentation/screens/ui_main_menu_text.h"
 
+#include <array>
+
 #include "engine/core/type.h"
 #include "engine/render/text/unicode.h"
 #include "engine/ui/text.h"
@@ -22,8 +24,13 @@ constexpr std::string_view kCities[] = {
     "Milan",          "Bucharest",   "Brussels",     "Bali",          "Phuket",    "Edinburgh", "New Orleans",
     "Melbourne",      "Houston",     "Lima"};
 
-constexpr std::string_view kRoundNames[] = {"final", "first_round", "quarters", "semis", "gem_rush"};
-constexpr int kGemRush = 4;
+// The banners of the start screen, here and in the lists of the scene that style them: one for each round of
+// a tournament, the final first as the banner of the round after `levelN` is (`levelN` + 1) % `kRounds`, then
+// the gem rush's.
+constexpr std::array<std::string_view, Ladder::kRounds + 1> kRoundNames{"final", "first_round", "quarters",
+                                                                        "semis", "gem_rush"};
+constexpr int kGemRush = Ladder::kRounds;
+static_assert(!kRoundNames.back().empty(), "a banner for each round and the gem rush");
 constexpr float kGemRushShadowFall = 15;
 constexpr float kGemRushLineSpacing = 0.75f;
 
@@ -116,7 +123,7 @@ void UIMainMenuText::GameStarted() {
 void UIMainMenuText::SetChallengeText() {
   FinalTextActivate(false);
   GameManager& manager = *GameManager::Instance();
-  if (manager.challengeVariant > 0) challengeTexts->SetActive(true);
+  if (manager.challengeVariant != GameManager::kBossScene) challengeTexts->SetActive(true);
   manager.challenge->SetChallengeText(*challengeDay, *challengeName, *challengeDescription);
 }
 

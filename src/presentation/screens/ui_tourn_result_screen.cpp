@@ -1,5 +1,7 @@
 #include "presentation/screens/ui_tourn_result_screen.h"
 
+#include <array>
+
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/type.h"
@@ -26,13 +28,16 @@ namespace rimshot {
 namespace {
 
 // Stages count from 1, the first round, to the final; 0 is the tutorial.
-constexpr int kSemiFinal = 3;
 constexpr int kFinal = Ladder::kRounds;
-constexpr const char* kWinTitles[] = {"tutorial", "first_round", "quarters", "semis", "tournament"};
-constexpr const char* kLossTitles[] = {"tutorial", "first_round", "quarters", "semis", "final"};
+constexpr int kSemiFinal = kFinal - 1;
+// A title for each stage.
+constexpr std::array kWinTitles{"tutorial", "first_round", "quarters", "semis", "tournament"};
+constexpr std::array kLossTitles{"tutorial", "first_round", "quarters", "semis", "final"};
+static_assert(kWinTitles.size() == kFinal + 1 && kLossTitles.size() == kFinal + 1);
 
 constexpr int kMaxBossCups = 3;
-// What the analytics add to `levelN` to number a level.
+// What the analytics add to `levelN` to number a level. The publisher numbers its levels so, whatever the
+// ladder: they do not follow `Ladder::kRounds`.
 constexpr int kCompletedLevelOffset = 4;
 constexpr int kFailedLevelOffset = 1;
 

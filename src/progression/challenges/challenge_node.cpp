@@ -32,7 +32,6 @@ constexpr char kAutoShowKey[] = "autoShowChallenge";
 constexpr char kLastOpenedKey[] = "Last_Opened_Challenge";
 constexpr char kAdPlace[] = "ad_rewarded_challenge";
 
-constexpr int kChallengeMenuVariant = 2, kTextsHiddenVariant = 1;
 constexpr int kCountdownEvery = 5;
 constexpr float kCaptionBesideMark = 26;  // the caption's shift right, past the ad's mark
 
@@ -87,6 +86,8 @@ void ChallengeBtn::Describe(Type<ChallengeBtn>& type) {
   type.Action("Activate", &ChallengeBtn::Activate);
 }
 
+// A kind's place in the scene loader's `challengeScenes` (assets/data/scene_loader.yaml): it is that list's
+// order that these numbers index, so a scene moved or added there moves here too.
 int ChallengeBtn::SceneIndex(Challenge challenge) {
   switch (challenge) {
     case Challenge::Score: return 1;
@@ -376,7 +377,7 @@ void ChallengeNode::StartChallenge(int challengeType) {
 void ChallengeNode::SetChallengeText(int dayN, Text& dayT, Text& nameT, Text& descriptionT) {
   dayT.text = Localized("day") + " " + std::to_string(dayN + 1) + ":";
   const int days = std::max<int>(btns.size(), 1);
-  if (GameManager::Instance()->challengeVariant != kChallengeMenuVariant) dayN %= days;
+  if (GameManager::Instance()->challengeVariant != GameManager::kChallengeMenu) dayN %= days;
   const ChallengeBtn* day = Day(dayN % days);
   if (!day) return;
   const int kind = static_cast<int>(day->challenge);
@@ -386,9 +387,9 @@ void ChallengeNode::SetChallengeText(int dayN, Text& dayT, Text& nameT, Text& de
 
 void ChallengeNode::SetChallengeText(Text& dayT, Text& nameT, Text& descriptionT) {
   const int variant = GameManager::Instance()->challengeVariant;
-  if (variant == kTextsHiddenVariant) dayT.SetActive(false);
-  SetChallengeText(variant == kChallengeMenuVariant ? chosenChallenge.Value() : bossFightN.Value(), dayT,
-                   nameT, descriptionT);
+  if (variant == GameManager::kFirstChallenge) dayT.SetActive(false);
+  SetChallengeText(variant == GameManager::kChallengeMenu ? chosenChallenge.Value() : bossFightN.Value(),
+                   dayT, nameT, descriptionT);
 }
 
 void ChallengeNode::SetChallengeText(int buttonN) {

@@ -6,13 +6,13 @@
 #include "engine/platform/prefs.h"
 #include "match/game_manager.h"
 #include "match/gameplay_manager.h"
+#include "match/modes/ladder.h"
 #include "progression/skins/customize_node.h"
 #include "progression/skins/game_customization.h"
 
 namespace rimshot {
 namespace {
 
-constexpr int kCountedFromLevel = 4;  // the second tournament
 constexpr int kRoundsBeforePopup = 5;
 constexpr int kStopped = -1;
 
@@ -69,7 +69,8 @@ bool EventsManager::IsAutoShowPopup() const {
 }
 
 void EventsManager::IncreaseShowPopupPref() {
-  if (remoteConfEvent == QXEventType::None || GameManager::Instance()->levelN < kCountedFromLevel) return;
+  if (remoteConfEvent == QXEventType::None || GameManager::Instance()->levelN < Ladder::kSecondTournament)
+    return;
   const int rounds = Prefs::GetInt(CounterKey(remoteConfEvent));
   if (rounds != kStopped) Prefs::SetInt(CounterKey(remoteConfEvent), rounds + 1);
 }
