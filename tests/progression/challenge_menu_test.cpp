@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/platform/clock.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/image.h"
@@ -9,6 +11,8 @@
 #include "match/game_manager.h"
 #include "presentation/screens/ui_challenge_result_screen.h"
 #include "progression/challenges/challenge_node.h"
+#include "progression/skins/customize_settings.h"
+#include "progression/skins/game_customization.h"
 #include "support/match_fixture.h"
 
 namespace rimshot {
@@ -19,6 +23,29 @@ using Restriction = ChallengeNode::FirstChallengeRestriction;
 
 ChallengeNode& Menu() { return *GameManager::Instance()->challenge; }
 ChallengeBtn& Day(int index) { return *Menu().btns.at(index); }
+int Days() { return static_cast<int>(Menu().btns.size()); }
+
+// A day's reward skin: mark and index.
+using Prize = std::pair<int, int>;
+
+// Each day's prize, in order, as the menu in the scene gives it.
+const std::vector<Prize>& Prizes() {
+  static const std::vector<Prize> prizes = [] {
+    MatchFixture game({.level = 12});
+    std::vector<Prize> read;
+    for (int day = 0; day < Days(); ++day) read.emplace_back(Day(day).mark, Day(day).prefIndex);
+    return read;
+  }();
+  return prizes;
+}
+
+// The store lines of a player who has won the first `days` days.
+std::string Owning(int days) {
+  std::string script;
+  for (int day = 0; day < days; ++day)
+    script += fmt::format("pref skin_{}_{} 1\n", Prizes().at(day).first, Prizes().at(day).second);
+  return script;
+}
 
 TEST(ChallengeMenu, AdsGuardEveryPlayButAFreeFirstDay) {
   MatchFixture game({.level = 12});
@@ -58,8 +85,8 @@ TEST(ChallengeMenu, TheNextDayOpensWhenItsLockTimeHasPassed) {
       {"next Tuesday", State::Locked, State::Open},  // unreadable: treated as passed
   };
   for (const auto& [lock, before, after] : cases) {
-    std::string script = "pref autoShowChallenge 1\npref skin_1_24 1";
-    if (!lock.empty()) script += "\npref lockedChallengeTime " + lock;
+    std::string script = "pref autoShowChallenge 1\n" + Owning(1);
+    if (!lock.empty()) script += "pref lockedChallengeTime " + lock;
     MatchFixture game({.level = 12, .script = script});
     Menu().Appear(true);
     EXPECT_EQ(Day(0).state, State::Completed) << lock;
@@ -74,8 +101,7 @@ TEST(ChallengeMenu, TheNextDayOpensWhenItsLockTimeHasPassed) {
 // store says so: it opens a day later and not a year later.
 TEST(ChallengeMenu, ALockFurtherAheadThanADayIsCutToADayFromNow) {
   for (const char* lock : {"2999-01-01 00:00:00", "9999-12-31 23:59:59"}) {
-    MatchFixture game(
-        {.level = 12, .script = std::string("pref skin_1_24 1\npref lockedChallengeTime ") + lock});
+    MatchFixture game({.level = 12, .script = Owning(1) + "pref lockedChallengeTime " + lock});
     Menu().Appear(true);
     game.Wait(0.2f);
     EXPECT_EQ(Day(1).state, State::Locked) << lock;
@@ -90,26 +116,66 @@ TEST(ChallengeMenu, ALockFurtherAheadThanADayIsCutToADayFromNow) {
   }
 }
 
-TEST(ChallengeMenu, AnOpenDayLightsItsLinkToTheNext) {
+// Three days to a row, left to right and each row below the last; a day links to the next in its row, and an
+// open day lights its link.
+TEST(ChallengeMenu, DaysGoThreeToARowEachLinkedToTheNextInItsRow) {
   MatchFixture game({.level = 12});
   Menu().Appear(true);
+  for (int day = 0; day < Days(); ++day) {
+    const bool linked = day % 3 != 2 && day + 1 < Days();
+    EXPECT_EQ(static_cast<bool>(Day(day).connection), linked) << "day " << day + 1;
+    if (day == 0) continue;
+    const Vec2 at = Day(day).rect().AnchoredPosition(), before = Day(day - 1).rect().AnchoredPosition();
+    if (day % 3 == 0) {
+      EXPECT_LT(at.y, before.y) << "day " << day + 1 << " begins a row";
+      EXPECT_EQ(at.x, Day(0).rect().AnchoredPosition().x) << "day " << day + 1 << " begins a row";
+    } else {
+      EXPECT_EQ(at.y, before.y) << "day " << day + 1;
+      EXPECT_GT(at.x, before.x) << "day " << day + 1;
+    }
+  }
   ASSERT_TRUE(Day(0).connection);
   EXPECT_EQ(Day(0).connection->color, Day(0).connectionOpened);
   ASSERT_TRUE(Day(1).connection);
   EXPECT_EQ(Day(1).connection->color, Day(1).connectionClosed);
-  EXPECT_FALSE(Day(2).connection) << "the last day of a row links to nothing";
+}
+
+// Winning a day is the one way to a challenge skin: each day gives one that no other day gives, and every one
+// of them is some day's.
+TEST(ChallengeMenu, EachChallengeSkinIsThePrizeOfOneDay) {
+  MatchFixture game({.level = 12});
+  std::set<Prize> challengeSkins, given;
+  for (const int mark : {kHoops, kBalls}) {
+    for (const CustomizeSkinsType& page :
+         GameCustomization::Instance()->Settings().customizeSkins[mark].types) {
+      if (!IsChallengeKind(page.type)) continue;
+      for (const CustomizeSkin& skin : page.skins) challengeSkins.emplace(mark, skin.prefsIndex);
+    }
+  }
+  for (int day = 0; day < Days(); ++day) {
+    const Prize prize{Day(day).mark, Day(day).prefIndex};
+    EXPECT_TRUE(challengeSkins.contains(prize))
+        << "day " << day + 1 << " gives " << prize.first << "_" << prize.second << ", not a challenge skin";
+    EXPECT_TRUE(given.insert(prize).second) << "day " << day + 1 << " gives an earlier day's skin";
+  }
+  EXPECT_EQ(given, challengeSkins) << "a challenge skin that no day gives cannot be won";
 }
 
 TEST(ChallengeMenu, ADayOutsideTheListHasNoRewardSkin) {
   MatchFixture game({.level = 12});
-  for (const int stored : {-1, 15, 99}) {
+  for (const int stored : {-1, Days(), 99}) {
     ChallengeNode::SetActivateIndexChallengePref(stored);
     EXPECT_EQ(Menu().GetMarkActive(), -1) << stored;
     EXPECT_EQ(Menu().GetIndexActive(), -1) << stored;
   }
-  ChallengeNode::SetActivateIndexChallengePref(2);
-  EXPECT_EQ(Menu().GetIndexActive(), Day(2).prefIndex);
-  Menu().bossFightN = 15;
+  for (const int stored : {2, Days() - 1}) {
+    ChallengeNode::SetActivateIndexChallengePref(stored);
+    EXPECT_EQ(Menu().GetMarkActive(), Day(stored).mark) << stored;
+    EXPECT_EQ(Menu().GetIndexActive(), Day(stored).prefIndex) << stored;
+  }
+  Menu().bossFightN = Days() - 1;
+  EXPECT_EQ(Menu().GetIndex(), Day(Days() - 1).prefIndex);
+  Menu().bossFightN = Days();
   EXPECT_EQ(Menu().GetMark(), -1);
   EXPECT_EQ(Menu().GetIndex(), -1);
 }
@@ -117,19 +183,13 @@ TEST(ChallengeMenu, ADayOutsideTheListHasNoRewardSkin) {
 // The row at the top of the list shows whole, its cards and the ticks above their corners, wherever the days
 // won put it and however tall the screen is.
 TEST(ChallengeMenu, OpensWithNoRowCutAtTheTopOfTheList) {
-  // Each day's reward: mark and index.
-  constexpr std::pair<int, int> kRewards[] = {{1, 24}, {0, 30}, {1, 25}, {0, 31}, {0, 32},
-                                              {1, 26}, {0, 33}, {0, 34}, {0, 35}, {0, 36},
-                                              {1, 27}, {0, 37}, {1, 28}, {0, 38}, {1, 29}};
+  const int days = std::ssize(Prizes());
   for (const Vec2& screen : {Vec2{540, 960}, Vec2{540, 1170}}) {
-    for (const int owned : {0, 1, 4, 7, 13, 14, 15}) {
-      std::string script = "pref autoShowChallenge 1";
-      for (int day = 0; day < owned; ++day)
-        script += fmt::format("\npref skin_{}_{} 1", kRewards[day].first, kRewards[day].second);
-      MatchFixture game({.level = 12, .screenSize = screen, .script = script});
+    for (int owned = 0; owned <= days; ++owned) {
+      MatchFixture game(
+          {.level = 12, .screenSize = screen, .script = "pref autoShowChallenge 1\n" + Owning(owned)});
       Menu().Appear(true);
       game.Wait(1);
-      ASSERT_EQ(std::ssize(Menu().btns), std::ssize(kRewards));
       const RectTransform& list = Menu().contentRT->Parent()->object().rect();
       const float top = list.LocalRect().max.y;
       const auto inList = [&](const RectTransform& rect, float y) {
@@ -143,7 +203,7 @@ TEST(ChallengeMenu, OpensWithNoRowCutAtTheTopOfTheList) {
         EXPECT_FALSE(rowTop > top + 1 && rowFoot < top - 1)
             << screen.y << " high, " << owned << " owned, day " << day + 1 << ": " << rowTop - top << " over";
       }
-      if (owned < std::ssize(kRewards)) {  // the day to play next is whole in view, its button too
+      if (owned < days) {  // the day to play next is whole in view, its button too
         const RectTransform& card = Day(owned).rect();
         EXPECT_LE(inList(card, card.LocalRect().max.y), top + 1)
             << screen.y << " high, " << owned << " owned";

@@ -64,8 +64,8 @@ class ChallengeBtn : public Behaviour {
   std::string DayCaption() const;
 };
 
-/// The challenge menu: fifteen days, one open at a time, each replayable, some behind a rewarded ad. It
-/// starts the challenge scenes, and keeps in the preferences which day is being played.
+/// The challenge menu: the days of `btns`, one open at a time, each replayable, some behind a rewarded ad.
+/// It starts the challenge scenes, and keeps in the preferences which day is being played.
 class ChallengeNode : public Behaviour {
  public:
   enum class FirstChallengeRestriction { Free, AdToReplay, AdOnly };

@@ -16,7 +16,7 @@ enum class StateType { Lock = 1, Active, Completed, Claim };
 enum class ExecuteType { None, Collect, Complete };
 enum class RankType { None, Rank1, Rank2, Rank3, Rank4, Rank5, Rank6, Rank7, Rank8, Rank9, Rank10 };
 
-/// "M1" to "M10": what the preference keys and the two lists spell.
+/// The enumerator's name, such as "M1": what the preference keys and the two lists spell.
 std::string MissionName(MissionType type);
 
 /// One kind of mission.
