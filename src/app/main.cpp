@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     game.Launch();
     RunUntilClosed(game, window);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "rimshot: %s\n", error.what());
+    std::fprintf(stderr, "rimshot: %s\n", OneLine(error.what()).c_str());
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
@@ -35,12 +37,33 @@ std::string CheckAddress(const std::string& url) {
 
 }  // namespace
 
+// A line end shows as \n and every other control character, those of Unicode's second set too, by its bytes
+// as \xNN. Nothing else changes, so that a value in any script reads as it was typed.
+std::string OneLine(std::string_view text) {
+  std::string shown;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const bool secondSet =
+        byte == 0xc2 && at + 1 < text.size() && (static_cast<unsigned char>(text[at + 1]) & 0xe0) == 0x80;
+    if (byte == '\n') {
+      shown += "\\n";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      shown += fmt::format("\\x{:02x}", byte);
+    } else if (secondSet) {
+      shown += fmt::format("\\xc2\\x{:02x}", static_cast<unsigned char>(text[++at]));
+    } else {
+      shown += text[at];
+    }
+  }
+  return shown;
+}
+
 Options Options::Parse(int argc, char** argv, const std::string& about,
                        const std::function<void(CLI::App&)>& addMore) {
   Options options;
   CLI::App app(about);
   app.failure_message([](const CLI::App*, const CLI::Error& error) {
-    return std::string("rimshot: ") + error.what() + " (see --help)\n";
+    return "rimshot: " + OneLine(error.what()) + " (see --help)\n";
   });
   app.set_version_flag("--version", "Rimshot 1.6.1");
   app.add_option("--data-dir", options.dataDir, "Where progress is kept")->type_name("DIR");

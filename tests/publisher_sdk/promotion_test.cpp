@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/core/paths.h"
 #include "engine/core/strings.h"
 #include "engine/platform/files.h"
@@ -128,6 +130,14 @@ TEST_F(Promotion, AListThatIsNoJsonIsReported) {
 TEST(CreativeName, IsTheUpperCaseDigestOfTheAsciiText) {
   EXPECT_EQ(PyxPromo::createMD5("abc"), "900150983CD24FB0D6963F7D28E17F72");
   EXPECT_EQ(PyxPromo::createMD5("aé中"), PyxPromo::createMD5("a??"));
+}
+
+TEST_F(Promotion, AFolderInPlaceOfTheCreativeIsSetAsideAndTheCreativeKept) {
+  std::filesystem::create_directory(CreativePath());
+  LaunchToMenu();
+  EXPECT_TRUE(BoxShows());
+  EXPECT_TRUE(FileExists(CreativePath()));
+  EXPECT_TRUE(std::filesystem::is_directory(CreativePath() + ".damaged"));
 }
 
 }  // namespace

@@ -1,30 +1,69 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <system_error>
+
+#include "engine/core/log.h"
 
 namespace rimshot {
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+/// Closes the descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int file) : file_(file) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (file_ >= 0) close(file_);
+  }
+  int get() const { return file_; }
 
-File OpenFile(const std::string& path, const char* mode) {
-  return {std::fopen(path.c_str(), mode), std::fclose};
+ private:
+  int file_;
+};
+
+// Without waiting: a pipe or a device there is found out by `IsFile`, not waited on until something comes.
+int Open(const std::string& path, int flags) {
+  return open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
 }
 
-bool Put(const File& file, std::string_view content) {
-  return file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
-         std::fflush(file.get()) == 0;
+/// Sets errno when it is false.
+bool IsFile(const Descriptor& file, struct stat& status) {
+  if (file.get() < 0 || fstat(file.get(), &status) != 0) return false;
+  if (S_ISREG(status.st_mode)) return true;
+  errno = EINVAL;
+  return false;
+}
+
+/// Sets errno when it is false: a write that takes nothing is a full disk.
+bool Put(const Descriptor& file, std::string_view content) {
+  for (std::size_t written = 0; written < content.size();) {
+    const ssize_t count = write(file.get(), content.data() + written, content.size() - written);
+    if (count > 0) {
+      written += count;
+    } else if (count == 0) {
+      errno = ENOSPC;
+      return false;
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::system_error WriteError(const std::string& path) {
   return {errno, std::generic_category(), "cannot write " + path};
+}
+
+bool Taken(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
 }  // namespace
@@ -35,49 +74,70 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  const File file = OpenFile(path, "rbe");
-  if (!file) return std::nullopt;
+  const Descriptor file(Open(path, O_RDONLY));
+  struct stat status {};
+  if (!IsFile(file, status)) return std::nullopt;
   std::string content;
   char block[1 << 14];
-  while (const std::size_t count = std::fread(block, 1, sizeof block, file.get()))
-    content.append(block, count);
-  if (std::ferror(file.get())) return std::nullopt;
-  return content;
+  for (;;) {
+    const ssize_t count = read(file.get(), block, sizeof block);
+    if (count > 0) {
+      content.append(block, count);
+    } else if (count == 0) {
+      return content;
+    } else if (errno != EINTR) {
+      return std::nullopt;
+    }
+  }
 }
 
 void WriteFile(const std::string& path, std::string_view content) {
   const std::string draft = path + ".new";
-  const File file = OpenFile(draft, "wbe");
-  if (Put(file, content) && fdatasync(fileno(file.get())) == 0 &&
-      std::rename(draft.c_str(), path.c_str()) == 0)
-    return;
+  SetAsideWhatIsNoFile(draft);
+  SetAsideWhatIsNoFile(path);
+  {
+    const Descriptor file(Open(draft, O_WRONLY | O_CREAT | O_TRUNC));
+    struct stat status {};
+    if (IsFile(file, status) && Put(file, content) && fdatasync(file.get()) == 0 &&
+        std::rename(draft.c_str(), path.c_str()) == 0)
+      return;
+  }
   const std::system_error error = WriteError(path);
-  unlink(draft.c_str());
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(draft, ignored)) unlink(draft.c_str());
   throw error;
 }
 
 // What a full disk or a failure cut off is taken back, so that the file ends where it ended before.
 void AppendToFile(const std::string& path, std::string_view content) {
-  const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  SetAsideWhatIsNoFile(path);
+  const Descriptor file(Open(path, O_WRONLY | O_APPEND | O_CREAT));
   struct stat before {};
-  if (file < 0 || fstat(file, &before) != 0) {
-    const std::system_error error = WriteError(path);
-    if (file >= 0) close(file);
-    throw error;
+  if (!IsFile(file, before)) throw WriteError(path);
+  if (Put(file, content)) return;
+  const std::system_error error = WriteError(path);
+  [[maybe_unused]] const int untouched = ftruncate(file.get(), before.st_size);  // the error above tells
+  throw error;
+}
+
+void SetAsideWhatIsNoFile(const std::string& path) {
+  std::error_code ignored;
+  if (!Taken(path) || std::filesystem::is_regular_file(path, ignored)) return;
+  std::string aside = path + ".damaged";
+  for (int copy = 2; Taken(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
+  if (std::rename(path.c_str(), aside.c_str()) != 0)
+    throw std::system_error(errno, std::generic_category(), path + " is not a file, and cannot be set aside");
+  Log::Error(fmt::format("{} is not a file; kept as {}", path, aside));
+}
+
+std::optional<std::string> ReadOwnFile(const std::string& path) {
+  try {
+    SetAsideWhatIsNoFile(path);
+  } catch (const std::system_error& error) {
+    Log::Error(error.what());
+    return std::nullopt;
   }
-  for (std::size_t written = 0; written < content.size();) {
-    const ssize_t count = write(file, content.data() + written, content.size() - written);
-    if (count > 0) {
-      written += count;
-    } else if (count == 0 || errno != EINTR) {
-      if (count == 0) errno = ENOSPC;
-      const std::system_error error = WriteError(path);
-      [[maybe_unused]] const int untouched = ftruncate(file, before.st_size);  // the error above tells
-      close(file);
-      throw error;
-    }
-  }
-  close(file);
+  return ReadFile(path);
 }
 
 }  // namespace rimshot

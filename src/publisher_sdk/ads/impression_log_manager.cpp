@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/strings.h"
 #include "engine/platform/data_folder.h"
@@ -54,6 +55,11 @@ void ImpressionData::Fields(JsonFields& json) {
 ImpressionLogManager& ImpressionLogManager::Instance() { return Global<ImpressionLogManager>(); }
 
 void ImpressionLogManager::Init() {
+  try {
+    SetAsideWhatIsNoFile(DataPath(kFileName));
+  } catch (const std::system_error& error) {
+    Log::Error(error.what());
+  }
   if (FileExists(DataPath(kFileName))) return ReadAllImpressions();
   ImpressionData.FirstStartTimestamp = Utils::currentTimestamp();
   SaveImpressionData();

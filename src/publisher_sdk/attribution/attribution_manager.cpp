@@ -53,7 +53,7 @@ KeyAttributionLibrary* KeyBasedInstance() {
 
 void AttributionManager::RunAttribution() {
   PyxKitDebug::Log("PyxKit: AttributionManager RunAttribution");
-  const std::string settings = ReadFile(DataPath("pyxkit_attribution_settings"))
+  const std::string settings = ReadOwnFile(DataPath("pyxkit_attribution_settings"))
                                    .value_or(Global<PublisherSettings>().embeddedAttribution);
   try {
     if (StartTokenBased(settings)) return ReportChoice(kTokenBased);

@@ -79,7 +79,7 @@ std::string DownloadAddress(const std::string& appKey, const RuntimeInfo& info) 
 
 void RemoteConfigManager::initLocal(const std::string& appKey, const std::string& appVersion) {
   Global<State>().shouldInitLocal = false;
-  const auto cached = ReadFile(DataPath(LocalConfigName(appKey, appVersion)));
+  const auto cached = ReadOwnFile(DataPath(LocalConfigName(appKey, appVersion)));
   if (cached && AdoptLocal(*cached, "cached")) return;
   const std::string& embedded = Global<PublisherSettings>().embeddedConfig;
   if (!embedded.empty()) AdoptLocal(embedded, "embedded");

@@ -86,6 +86,11 @@ void StoreCreative(PyxPromoResponseLine& line, const std::string& bytes) {
     std::filesystem::remove(draft, error);
     return Log::Warning(line.creative_url + " did not bring a video that can be played");
   }
+  try {
+    SetAsideWhatIsNoFile(line.getLocalPath());
+  } catch (const std::system_error& failure) {
+    Log::Error(failure.what());
+  }
   std::filesystem::rename(draft, line.getLocalPath(), error);
   if (error) {
     std::filesystem::remove(draft, error);

@@ -13,7 +13,7 @@ namespace {
 constexpr char kFileName[] = "pyxkit.json";
 
 StorageData Load() {
-  const auto text = ReadFile(DataPath(kFileName));
+  const auto text = ReadOwnFile(DataPath(kFileName));
   if (!text) return {};
   std::string error;
   const auto stored = FromJson<StorageData>(*text, &error);
