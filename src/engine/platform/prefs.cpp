@@ -200,8 +200,8 @@ void ClearTheNewStoresName(const std::string& path) {
   RemoveNewStore(path);
 }
 
-/// For a store that cannot be written to, or not even opened, in a folder that does take writes. What could
-/// be read from it goes into a new store made beside it; then it is set aside and the new store takes its
+/// For a store that was read whole but cannot be written to, in a folder that does take writes. What it held
+/// goes into a new store made beside it; then it is set aside and the new store takes its
 /// place. Returns the name that it was set aside as. Throws `std::runtime_error`, with nothing moved, when
 /// the folder takes no writes (read-only or full), so that no new store can be made there.
 std::string CarryIntoANewStore(const std::string& path) {
