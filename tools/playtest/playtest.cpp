@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
@@ -108,6 +109,20 @@ void Playtest::WaitUntil(const std::function<bool()>& done, const std::string& c
 }
 
 void Playtest::MoveClock(double hours) { secondsPassed_ += hours * 3600; }
+
+void Playtest::MoveDataDeep() {
+  game_.reset();
+  const std::filesystem::path from = options_.dataDir;
+  const std::string deeper = "deeper";
+  std::vector<std::filesystem::path> held;
+  for (const auto& entry : std::filesystem::directory_iterator(from))
+    if (entry.path().filename() != deeper) held.push_back(entry.path());
+  std::filesystem::path to = from / deeper;
+  for (int depth = 0; depth < 5; ++depth) to /= std::string(200, 'd');
+  std::filesystem::create_directories(to);
+  for (const auto& path : held) std::filesystem::rename(path, to / path.filename());
+  options_.dataDir = to;
+}
 
 void Playtest::Tap(Vec2 point) {
   game();

@@ -56,6 +56,9 @@ class Playtest {
   /// Fails with `complaint` when `done` stays false for that long.
   void WaitUntil(const std::function<bool()>& done, const std::string& complaint, float seconds = kPatience);
   void MoveClock(double hours);
+  /// Drops a running game without warning and moves the data folder, with what it holds, over a thousand
+  /// characters deeper, where later launches find it.
+  void MoveDataDeep();
 
   // Points are viewport fractions, from the bottom left.
   void Tap(Vec2 point);

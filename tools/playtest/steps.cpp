@@ -211,6 +211,11 @@ void Play(Playtest& test, Words& words) {
   PlayRound(test, film, static_cast<int>(every));
 }
 
+void FolderStep(Playtest& test, Words& words) {
+  if (words.Next() != "deep") throw StepFailed("the data folder can only be moved deep");
+  test.MoveDataDeep();
+}
+
 const Steps kExpectations = {
     {"event", ExpectEvent},       {"hidden", ExpectShown<false>}, {"pref", ExpectPref},
     {"shown", ExpectShown<true>}, {"text", ExpectText},
@@ -222,6 +227,7 @@ const Steps kSteps = {
     {"config", ConfigStep},
     {"drag", Drag},
     {"expect", [](Playtest& test, Words& words) { Dispatch(kExpectations, test, words); }},
+    {"folder", FolderStep},
     {"key", PressKey},
     {"launch", [](Playtest& test, Words&) { test.Launch(); }},
     {"lose", [](Playtest& test, Words&) { EndRound(test, false); }},

@@ -1,6 +1,9 @@
 #include "engine/platform/prefs.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -52,7 +55,20 @@ void Load(const std::string& path) {
   PrefsFile file(path);
   Store& store = Global<Store>();
   store.values = file.ReadAll();
-  store.file = std::move(file);
+  store.file.reset();
+  store.file.emplace(std::move(file));
+}
+
+/// For a store that cannot serve and must not be moved: what it shows without its log, if anything, with no
+/// file to save to.
+void ReadAsItLies(const std::string& path) {
+  Store& store = Global<Store>();
+  store.file.reset();
+  try {
+    store.values = PrefsFile::AsItLies(path).ReadAll();
+  } catch (const PrefsFile::Error&) {
+    store.values.clear();  // a write under way may leave it torn: then there is nothing to show
+  }
 }
 
 // The database, its log, the log's index, and the journal that it keeps instead of a log when it can have
@@ -138,6 +154,26 @@ void LoadOrStartAfresh(const std::string& path) {
   }
 }
 
+/// The first of the store's files that this user may not read, and why; empty when there is none. The log's
+/// index is left out: it can be built again from the log.
+std::string Unreadable(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-journal"}) {
+    const std::string name = path + suffix;
+    if (!Taken(name)) continue;
+    const int file = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file >= 0) {
+      close(file);
+      continue;
+    }
+    const std::string why = std::generic_category().message(errno);
+    struct stat owner {};
+    if (stat(name.c_str(), &owner) == 0 && owner.st_uid != geteuid())
+      return fmt::format("{} cannot be read: it is another user's ({})", name, why);
+    return fmt::format("{} cannot be read ({})", name, why);
+  }
+  return "";
+}
+
 void RemoveNewStore(const std::string& path) {
   for (const char* suffix : kStoreFiles) {
     std::error_code ignored;
@@ -145,16 +181,35 @@ void RemoveNewStore(const std::string& path) {
   }
 }
 
-/// For a store that cannot be written to, or not even opened, in a folder that does take writes. What could
-/// be read from it goes into a new store made beside it; then it is set aside and the new store takes its
+/// Makes room for a new store: a folder or another non-file where one of its files goes is set aside, as it
+/// would be in place of the store, and the rest is what a kill left of an earlier try. Throws
+/// `std::system_error` when the folder does not let a non-file go.
+void ClearTheNewStoresName(const std::string& path) {
+  const std::string made = path + kNewStore;
+  std::vector<const char*> odd;
+  for (const char* suffix : kStoreFiles) {
+    std::error_code ignored;
+    if (Taken(made + suffix) && !std::filesystem::is_regular_file(made + suffix, ignored))
+      odd.push_back(suffix);
+  }
+  if (!odd.empty()) {
+    const std::string aside = SetAside(made, odd);
+    for (const char* suffix : odd)
+      Log::Error(fmt::format("{}{} is not a file; kept as {}{}", made, suffix, aside, suffix));
+  }
+  RemoveNewStore(path);
+}
+
+/// For a store that was read whole but cannot be written to, in a folder that does take writes. What it held
+/// goes into a new store made beside it; then it is set aside and the new store takes its
 /// place. Returns the name that it was set aside as. Throws `std::runtime_error`, with nothing moved, when
 /// the folder takes no writes (read-only or full), so that no new store can be made there.
 std::string CarryIntoANewStore(const std::string& path) {
   Store& store = Global<Store>();
   const std::string made = path + kNewStore;
-  RemoveNewStore(path);  // what a kill left of an earlier try
   std::string failure;
   try {
+    ClearTheNewStoresName(path);
     PrefsFile file(made);
     PrefKeys every;
     for (const auto& [key, value] : store.values) every.insert(key);
@@ -162,14 +217,16 @@ std::string CarryIntoANewStore(const std::string& path) {
       failure = "it would be read-only";
     else
       file.Write(store.values, every, true);
-  } catch (const PrefsFile::Error& error) {
+  } catch (const std::runtime_error& error) {
     failure = error.what();
   }
   if (!failure.empty()) {
     RemoveNewStore(path);
     throw std::runtime_error(fmt::format("nor can a new store be made beside it ({})", failure));
   }
-  // Closed first: a connection tidies its log away by name, and the name is about to change hands.
+  // Closed first: a connection tidies its log away by name, and the name is about to change hands. The
+  // database goes first, so that the new store takes its place from the moment that it has gone, even if a
+  // kill comes before its log follows it.
   store.file.reset();
   const std::string aside = FreeDamagedName(path);
   try {
@@ -192,10 +249,25 @@ std::string CarryIntoANewStore(const std::string& path) {
   return aside;
 }
 
-/// A kill between setting a store aside and putting the new one in its place leaves the new one beside it.
+/// A kill between setting a store aside and putting the new one in its place leaves the new one beside it,
+/// and maybe the log of the one set aside, or its index or journal, which would be read into the new one
+/// beside them: they are set aside first.
 void FinishCarryingOver(const std::string& path) {
-  if (Taken(path) || !Taken(path + kNewStore)) return;
+  std::error_code ignored;
+  if (Taken(path) || !std::filesystem::is_regular_file(path + kNewStore, ignored)) return;
+  std::vector<const char*> left;
+  for (const char* suffix : std::span(kStoreFiles).subspan(1))
+    if (Taken(path + suffix)) left.push_back(suffix);
   try {
+    if (!left.empty()) {
+      const std::string aside = SetAside(path, left);
+      std::string were, now;
+      for (const char* suffix : left) {
+        were += fmt::format("{}{}{}", were.empty() ? "" : ", ", path, suffix);
+        now += fmt::format("{}{}{}", now.empty() ? "" : ", ", aside, suffix);
+      }
+      Log::Error(fmt::format("{} left by the store set aside before; kept as {}", were, now));
+    }
     Rename(path + kNewStore, path);
   } catch (const std::system_error&) {
     // Then it stays where it is, and the store starts afresh as it would without it.
@@ -257,7 +329,9 @@ void Flush() { Global<Store>().flushAsked = true; }
 
 Signal<>& Writing() { return Global<Store>().writing; }
 
-// Only a folder that takes no writes at all leaves the game unsaved, with one line that says so.
+// A store that another program holds, or that this user may not read, or that cannot be read whole, stays
+// where it is, and so does everything in a folder that takes no writes at all: then the game plays on
+// unsaved, with one line that says why.
 void Open(const std::string& path) {
   Store& store = Global<Store>();
   std::string unsaved;  // why nothing will be saved
@@ -268,14 +342,27 @@ void Open(const std::string& path) {
     unsaved = error.what();
   }
   std::string stuck;  // why the store cannot serve as it is
-  try {
-    LoadOrStartAfresh(path);
-    if (store.file->ReadOnly()) stuck = path + " cannot be written to";
-  } catch (const PrefsFile::Error& error) {
-    stuck = fmt::format("cannot open {} ({})", path, error.what());
-  } catch (const std::runtime_error& error) {
-    if (unsaved.empty()) unsaved = error.what();
+  if (const std::string unreadable = Unreadable(path); !unreadable.empty()) {
+    if (unsaved.empty()) unsaved = unreadable;
+    ReadAsItLies(path);
+  } else {
+    try {
+      LoadOrStartAfresh(path);
+      if (store.file->ReadOnly()) stuck = path + " cannot be written to";
+    } catch (const PrefsFile::Error& error) {
+      if (!unsaved.empty()) {
+      } else if (error.busy) {
+        unsaved = fmt::format("{} is in use by another program ({})", path, error.what());
+      } else {
+        unsaved = fmt::format("cannot open {} ({})", path, error.what());
+      }
+      if (!store.file) ReadAsItLies(path);
+    } catch (const std::runtime_error& error) {
+      if (unsaved.empty()) unsaved = error.what();
+    }
   }
+  if (!stuck.empty() && !store.file->Whole() && unsaved.empty())
+    unsaved = stuck + ", and what it holds cannot be read whole without its log";
   if (!stuck.empty() && unsaved.empty()) {
     try {
       const std::string aside = CarryIntoANewStore(path);

@@ -29,9 +29,10 @@ void Flush();
 /// Loads the store at `path` and keeps it there from now on; until then it lives in memory only. A damaged
 /// store, or one with a folder or another non-file in place of its database, is set aside under the first
 /// free "damaged" name and started afresh; a non-file in place of its log, the log's index or its journal is
-/// set aside alone. A store that cannot be written to or opened, in a folder that takes writes, is set aside
-/// too, and what could be read from it goes on in a new store. Only a folder that takes no writes leaves the
-/// game unsaved. Each of these is logged in one line.
+/// set aside alone. A store that can be read whole but not written to, in a folder that takes writes, is set
+/// aside too, and what it held goes on in a new store. A store that another program holds past a moment's
+/// wait, or that this user may not read, is left as it is, and so is a folder that takes no writes: then the
+/// game plays on unsaved with what could be read. Each of these is logged in one line.
 void Open(const std::string& path);
 
 /// Ends the frame's transaction. What could not be written is kept, and tried again by later commits.

@@ -1,20 +1,78 @@
 #include "engine/platform/prefs_file.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <utility>
 
 #include "engine/platform/web.h"
 
 namespace rimshot {
 namespace {
 
+// How long opening and reading wait for a lock that another program holds.
+constexpr int kBusyWaitMilliseconds = 1000;
+
 int Check(sqlite3* database, int code) {
   if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
   // Our statements are fixed, so a plain SQL error means that the table is not ours.
-  const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-  throw PrefsFile::Error(sqlite3_errmsg(database), damaged);
+  const int primary = code & 0xff;
+  const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+  const bool busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  throw PrefsFile::Error(sqlite3_errmsg(database), damaged, busy);
+}
+
+/// The system's own file layer, but for the full name of a database: that one would follow the folder's
+/// descriptor back to the folder's path, which can be longer than the database takes. The log and its index
+/// are named after the database, so they go through the descriptor too.
+const char* ThroughTheFolder() {
+  static const char* const name = [] {
+    static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
+    vfs.zName = "rimshot-folder";
+    vfs.pNext = nullptr;
+    vfs.xFullPathname = [](sqlite3_vfs*, const char* path, int room, char* full) {
+      const std::size_t length = std::strlen(path);
+      if (path[0] != '/' || length >= static_cast<std::size_t>(room)) return SQLITE_CANTOPEN;
+      std::memcpy(full, path, length + 1);
+      return SQLITE_OK;
+    };
+    sqlite3_vfs_register(&vfs, 0);
+    return vfs.zName;
+  }();
+  return name;
 }
 
 }  // namespace
+
+PrefsFile::Folder::Folder(const std::string& path) : name_(path) {
+  const std::filesystem::path file(path);
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  descriptor_ = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor_ < 0) return;
+  const std::string through = fmt::format("/proc/self/fd/{}", descriptor_);
+  struct stat held {};
+  struct stat seen {};
+  if (fstat(descriptor_, &held) != 0 || stat(through.c_str(), &seen) != 0 || held.st_dev != seen.st_dev ||
+      held.st_ino != seen.st_ino) {
+    close(std::exchange(descriptor_, -1));  // no such names on this system
+    return;
+  }
+  name_ = fmt::format("{}/{}", through, file.filename().string());
+}
+
+PrefsFile::Folder::Folder(Folder&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), name_(std::move(other.name_)) {}
+
+PrefsFile::Folder::~Folder() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+const char* PrefsFile::Folder::vfs() const { return descriptor_ >= 0 ? ThroughTheFolder() : nullptr; }
 
 class PrefsFile::Statement {
  public:
@@ -50,23 +108,51 @@ class PrefsFile::Statement {
 };
 
 // A full disk has no room for the log's shared index, which an exclusive connection does without; a read-only
-// one cannot even have the log. What is stored can be read on both.
-PrefsFile::PrefsFile(const std::string& path) : database_(nullptr, sqlite3_close) {
-  const std::string uri = "file:" + PercentEncode(path);
+// one cannot even have the log. What is stored can be read on both. Only the last way in can pass over a log,
+// and a bad page that the log or a journal may mend proves nothing, so such a read never calls it damaged.
+PrefsFile::PrefsFile(const std::string& path)
+    : path_(path), folder_(path), database_(nullptr, sqlite3_close) {
+  const std::string uri = "file:" + PercentEncode(folder_.name());
   if (TryConnect(uri, "PRAGMA journal_mode = WAL")) return;
   if (TryConnect(uri, "PRAGMA locking_mode = EXCLUSIVE")) return;
-  Connect(uri + "?immutable=1", "");
   immutable_ = true;
+  try {
+    Connect(uri + "?immutable=1", "");
+  } catch (const Error& error) {
+    if (error.damaged && !Whole()) throw Error(error.what(), false);
+    throw;
+  }
 }
+
+PrefsFile::PrefsFile(const std::string& path, AsItLiesTag)
+    : path_(path), folder_(path), database_(nullptr, sqlite3_close) {
+  immutable_ = true;
+  Connect("file:" + PercentEncode(folder_.name()) + "?immutable=1", "");
+}
+
+PrefsFile PrefsFile::AsItLies(const std::string& path) { return PrefsFile(path, AsItLiesTag{}); }
 
 bool PrefsFile::ReadOnly() {
   if (immutable_ || sqlite3_db_readonly(database_.get(), "main") == 1) return true;
   // A log that cannot be written leaves the connection writable in name only.
-  const auto run = [&](const char* sql) {
-    return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-  };
-  if (run("BEGIN IMMEDIATE") && run("COMMIT")) return false;
-  run("ROLLBACK");
+  try {
+    Execute("BEGIN IMMEDIATE");
+    Execute("COMMIT");
+    return false;
+  } catch (const Error& error) {
+    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (error.busy) throw;
+    return true;
+  }
+}
+
+bool PrefsFile::Whole() const {
+  if (!immutable_) return true;
+  for (const char* suffix : {"-wal", "-journal"}) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path_ + suffix, error);
+    if (error ? error != std::errc::no_such_file_or_directory : size > 0) return false;
+  }
   return true;
 }
 
@@ -75,7 +161,7 @@ bool PrefsFile::TryConnect(const std::string& uri, const char* setUp) {
     Connect(uri, setUp);
     return true;
   } catch (const Error& error) {
-    if (error.damaged) throw;
+    if (error.damaged || error.busy) throw;
     return false;
   }
 }
@@ -83,30 +169,37 @@ bool PrefsFile::TryConnect(const std::string& uri, const char* setUp) {
 void PrefsFile::Connect(const std::string& uri, const char* setUp) {
   database_.reset();
   sqlite3* database = nullptr;
-  const int code = sqlite3_open_v2(uri.c_str(), &database,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+  const int code = sqlite3_open_v2(
+      uri.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, folder_.vfs());
   database_.reset(database);
   Check(database, code);
+  sqlite3_busy_timeout(database, kBusyWaitMilliseconds);
   Execute(setUp);
   Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
 }
 
 PrefValues PrefsFile::ReadAll() {
-  Statement health(database_.get(), "PRAGMA integrity_check(1)");
-  if (health.NextRow() && health.Text(0) != "ok") throw Error(health.Text(0).c_str(), true);
+  try {
+    Statement health(database_.get(), "PRAGMA integrity_check(1)");
+    if (health.NextRow() && health.Text(0) != "ok") throw Error(health.Text(0).c_str(), true);
 
-  PrefValues values;
-  for (Statement rows(database_.get(), "SELECT key, value FROM prefs"); rows.NextRow();) {
-    switch (rows.TypeOf(1)) {
-      case SQLITE_INTEGER: values[rows.Text(0)] = rows.Integer(1); break;
-      case SQLITE_FLOAT: values[rows.Text(0)] = rows.Real(1); break;
-      case SQLITE_TEXT: values[rows.Text(0)] = rows.Text(1); break;
+    PrefValues values;
+    for (Statement rows(database_.get(), "SELECT key, value FROM prefs"); rows.NextRow();) {
+      switch (rows.TypeOf(1)) {
+        case SQLITE_INTEGER: values[rows.Text(0)] = rows.Integer(1); break;
+        case SQLITE_FLOAT: values[rows.Text(0)] = rows.Real(1); break;
+        case SQLITE_TEXT: values[rows.Text(0)] = rows.Text(1); break;
+      }
     }
+    return values;
+  } catch (const Error& error) {
+    if (error.damaged && !Whole()) throw Error(error.what(), false);
+    throw;
   }
-  return values;
 }
 
 void PrefsFile::Write(const PrefValues& values, const PrefKeys& changed, bool synced) {
+  sqlite3_busy_timeout(database_.get(), 0);  // the frame goes on, and a later commit tries again
   Execute(synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
   Execute("BEGIN IMMEDIATE");
   try {

@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -38,6 +40,26 @@ class FullDisk {
   rlimit before_;
 };
 
+/// Another program's connection to a store.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const std::string& path) { sqlite3_open(path.c_str(), &database_); }
+  OtherProgram(const OtherProgram&) = delete;
+  ~OtherProgram() { sqlite3_close(database_); }
+
+  void Run(const std::string& sql) {
+    EXPECT_EQ(sqlite3_exec(database_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sql << ": " << sqlite3_errmsg(database_);
+  }
+  /// What it wrote stays in the log when it closes, as after a kill.
+  void KeepTheLog() { sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
+ private:
+  sqlite3* database_ = nullptr;
+};
+
+std::int64_t StoredGems(const PrefValues& values) { return std::get<std::int64_t>(values.at("gems")); }
+
 class StorageTest : public testing::Test, public Object {
  protected:
   void Relaunch() {
@@ -56,6 +78,25 @@ class StorageTest : public testing::Test, public Object {
     Prefs::SetInt("gems", gems);
     Prefs::Commit();
     globals_.reset();
+  }
+
+  /// Stores `gems` in the log alone: the database file keeps what it held.
+  void StoreGemsInTheLog(int gems) {
+    OtherProgram other(path_);
+    other.KeepTheLog();
+    other.Run("UPDATE prefs SET value = " + std::to_string(gems) + " WHERE key = 'gems'");
+  }
+
+  void StartInAnEmptyFolder() {
+    std::filesystem::remove_all(folder_.path());
+    std::filesystem::create_directory(folder_.path());
+  }
+
+  std::vector<std::string> FilesInTheFolder() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+      names.push_back(entry.path().filename());
+    return names;
   }
 
   DataFolder folder_;
@@ -177,9 +218,9 @@ TEST_F(StorageTest, ANonFileAmongTheStoresFilesIsSetAsideAndTheStoreServesAgain)
   }
 }
 
-// A store that cannot be written to, or not even opened, in a folder that takes writes is set aside, and what
-// could be read goes on in a new store. Permissions do not bind root, so root plays as another user here, in
-// a folder of that user's.
+// A store that can be read but not written to, in a folder that takes writes, is set aside, and what it
+// holds, its log included, goes on in a new store. A folder where the new store goes is set aside too.
+// Permissions do not bind root, so root plays as another user here, in a folder of that user's.
 TEST_F(StorageTest, AStoreThatCannotServeInAFolderThatCanIsSetAsideAndItsProgressGoesOn) {
   constexpr uid_t kNobody = 65534;
   const bool root = geteuid() == 0;
@@ -188,21 +229,23 @@ TEST_F(StorageTest, AStoreThatCannotServeInAFolderThatCanIsSetAsideAndItsProgres
     const char* suffix;
     mode_t mode;
     bool rootsOwn;
-    int gemsRead;
-    const char* why;
+    bool folderForTheNewStore;
   } kCases[] = {
-      {"a read-only store", "", 0444, false, 1, "prefs.db cannot be written to"},
-      {"a store left by a run as root", "", 0644, true, 1, "prefs.db cannot be written to"},
-      {"a store that cannot be read", "", 0000, false, 0, "cannot open"},
-      {"a log left by a run as root", "-wal", 0644, true, 1, "prefs.db cannot be written to"},
+      {"a read-only store", "", 0444, false, false},
+      {"a store left by a run as root", "", 0644, true, false},
+      {"a log left by a run as root", "-wal", 0644, true, false},
+      {"a read-only store, and a folder where the new one goes", "", 0444, false, true},
   };
-  for (const auto& [shape, suffix, mode, rootsOwn, gemsRead, why] : kCases) {
+  for (const auto& [shape, suffix, mode, rootsOwn, folderForTheNewStore] : kCases) {
     SCOPED_TRACE(shape);
     if (rootsOwn && !root) continue;  // cannot be made
-    std::filesystem::remove_all(folder_.path());
-    std::filesystem::create_directory(folder_.path());
+    StartInAnEmptyFolder();
     StoreGems(1);
-    WriteFile(path_ + "-wal", "");  // a log beside it, as a killed run leaves one
+    StoreGemsInTheLog(2);  // a log beside it, as a killed run leaves one
+    if (folderForTheNewStore) {
+      std::filesystem::create_directory(path_ + ".new");
+      WriteFile(path_ + ".new/inside", "kept");
+    }
     if (root) {
       for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
         EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
@@ -217,13 +260,15 @@ TEST_F(StorageTest, AStoreThatCannotServeInAFolderThatCanIsSetAsideAndItsProgres
     const bool wasRoot = root && seteuid(kNobody) == 0;
 
     Relaunch();
-    EXPECT_EQ(Prefs::GetInt("gems"), gemsRead);
-    EXPECT_EQ(linesLogged_, 1);
-    EXPECT_THAT(lastLine_, AllOf(HasSubstr(why), HasSubstr("kept as " + path_ + ".damaged,"))) << lastLine_;
+    EXPECT_EQ(Prefs::GetInt("gems"), 2);
+    EXPECT_EQ(linesLogged_, folderForTheNewStore ? 2 : 1);
+    EXPECT_THAT(lastLine_, AllOf(HasSubstr("prefs.db cannot be written to"),
+                                 HasSubstr("kept as " + path_ + ".damaged,")))
+        << lastLine_;
     for (int frame = 0; frame < 300; ++frame) Prefs::Commit();
     Prefs::SetInt("gems", 5);
     for (int frame = 0; frame < 300; ++frame) Prefs::Commit();
-    EXPECT_EQ(linesLogged_, 1);
+    EXPECT_EQ(linesLogged_, folderForTheNewStore ? 2 : 1);
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("gems"), 5);
     EXPECT_EQ(linesLogged_, 0);
@@ -231,20 +276,145 @@ TEST_F(StorageTest, AStoreThatCannotServeInAFolderThatCanIsSetAsideAndItsProgres
     EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
     globals_.reset();
     chmod((path_ + ".damaged" + suffix).c_str(), 0600);
-    EXPECT_EQ(std::get<std::int64_t>(PrefsFile(path_ + ".damaged").ReadAll().at("gems")), 1)
-        << "what it held is kept";
+    EXPECT_EQ(StoredGems(PrefsFile(path_ + ".damaged").ReadAll()), 2) << "what it held is kept";
+    if (folderForTheNewStore) {
+      EXPECT_EQ(ReadFile(path_ + ".new.damaged/inside"), "kept");
+    }
   }
 }
 
-// A kill between setting the old store aside and putting the new one in its place loses nothing.
+// Not one of its files is moved, so its owner finds it as it was. What it holds without the log that cannot
+// be read is shown, and nothing is saved over it.
+TEST_F(StorageTest, AStoreThatThisUserMayNotReadIsLeftWhereItIsAndPlayedOnUnsaved) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = geteuid() == 0;
+  const struct {
+    const char* shape;
+    const char* suffix;
+    mode_t mode;
+    bool rootsOwn;
+    int gemsRead;
+    const char* why;
+  } kCases[] = {
+      {"a store of another user", "", 0600, true, 0, "cannot be read: it is another user's"},
+      {"a log of another user", "-wal", 0600, true, 1, "cannot be read: it is another user's"},
+      {"a store that its owner may not read", "", 0000, false, 0, "cannot be read (Permission denied)"},
+  };
+  for (const auto& [shape, suffix, mode, rootsOwn, gemsRead, why] : kCases) {
+    SCOPED_TRACE(shape);
+    if (rootsOwn && !root) continue;  // cannot be made
+    StartInAnEmptyFolder();
+    StoreGems(1);
+    StoreGemsInTheLog(2);
+    if (root) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
+      EXPECT_EQ(chown(folder_.path().c_str(), kNobody, kNobody), 0);
+    }
+    const std::string odd = path_ + suffix;
+    if (rootsOwn) {
+      EXPECT_EQ(chown(odd.c_str(), 0, 0), 0);
+    }
+    chmod(odd.c_str(), mode);
+    const auto files = FilesInTheFolder();
+    const bool wasRoot = root && seteuid(kNobody) == 0;
+
+    for (int launch = 0; launch < 2; ++launch) {
+      Relaunch();
+      EXPECT_EQ(Prefs::GetInt("gems"), gemsRead);
+      EXPECT_EQ(linesLogged_, 1);
+      EXPECT_THAT(lastLine_, AllOf(HasSubstr(odd + " " + why), EndsWith("; progress will not be saved")));
+      Prefs::SetInt("gems", 5);
+      for (int frame = 0; frame < 300; ++frame) Prefs::Commit();
+      EXPECT_EQ(Prefs::GetInt("gems"), 5) << "the run goes on with what it was shown";
+      EXPECT_EQ(linesLogged_, 1);
+    }
+
+    EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
+    globals_.reset();
+    EXPECT_THAT(FilesInTheFolder(), testing::UnorderedElementsAreArray(files)) << "nothing was moved";
+    chmod(odd.c_str(), 0600);
+    EXPECT_EQ(StoredGems(PrefsFile(path_).ReadAll()), 2) << "nothing was lost";
+  }
+}
+
+// It is not damaged, and it may be in the middle of a write: no file is moved or written, and the game plays
+// on unsaved with what can be read. When the other program holds it whole, that is the database file without
+// its log, which still holds the last commit.
+TEST_F(StorageTest, AStoreThatAnotherProgramHoldsIsLeftWhereItIsAndPlayedOnUnsaved) {
+  const struct {
+    const char* shape;
+    bool exclusive;
+    int gemsRead;
+  } kCases[] = {
+      {"a write under way", false, 2},
+      {"an exclusive lock", true, 1},
+  };
+  for (const auto& [shape, exclusive, gemsRead] : kCases) {
+    SCOPED_TRACE(shape);
+    StartInAnEmptyFolder();
+    StoreGems(1);
+    auto other = std::make_unique<OtherProgram>(path_);
+    if (exclusive) other->Run("PRAGMA locking_mode = EXCLUSIVE");
+    other->Run("UPDATE prefs SET value = 2 WHERE key = 'gems'");
+    if (!exclusive) {
+      const auto committed = std::filesystem::file_size(path_ + "-wal");
+      other->Run("PRAGMA cache_size = 1");
+      other->Run("BEGIN IMMEDIATE");
+      other->Run("INSERT INTO prefs VALUES('padding', randomblob(100000))");
+      ASSERT_GT(std::filesystem::file_size(path_ + "-wal"), committed) << "the write is under way in the log";
+    }
+    const auto database = ReadFile(path_);
+    const auto log = ReadFile(path_ + "-wal");
+
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), gemsRead);
+    EXPECT_EQ(linesLogged_, 1);
+    EXPECT_THAT(lastLine_, AllOf(HasSubstr(path_ + " is in use by another program"),
+                                 EndsWith("; progress will not be saved")));
+    Prefs::SetInt("gems", 5);
+    for (int frame = 0; frame < 300; ++frame) Prefs::Commit();
+    EXPECT_EQ(linesLogged_, 1);
+    globals_.reset();
+    EXPECT_EQ(ReadFile(path_), database);
+    EXPECT_EQ(ReadFile(path_ + "-wal"), log);
+    EXPECT_THAT(FilesInTheFolder(), testing::IsSubsetOf({"prefs.db", "prefs.db-wal", "prefs.db-shm"}));
+
+    other.reset();
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 2) << "the last commit is kept";
+    EXPECT_EQ(linesLogged_, 0);
+  }
+}
+
+// A kill between setting the old store aside and putting the new one in its place loses nothing, even when it
+// comes before the old store's log has followed it: that log is never read into the new store.
 TEST_F(StorageTest, ANewStoreThatAKillKeptFromItsPlaceTakesItAtTheNextLaunch) {
-  StoreGems(1);
-  std::filesystem::rename(path_, path_ + ".new");
-  WriteFile(path_ + ".damaged", "the one set aside");
-  Relaunch();
-  EXPECT_EQ(Prefs::GetInt("gems"), 1);
-  EXPECT_EQ(linesLogged_, 0);
-  EXPECT_FALSE(std::filesystem::exists(path_ + ".new"));
+  for (const bool logLeftBehind : {false, true}) {
+    SCOPED_TRACE(logLeftBehind ? "with the old log left behind" : "with all of the old store set aside");
+    StartInAnEmptyFolder();
+    StoreGems(1);
+    StoreGemsInTheLog(2);
+    PrefsFile(path_ + ".new").Write({{"gems", std::int64_t{5}}}, {"gems"}, true);
+    for (const char* suffix : {"", "-wal", "-shm"})
+      if (suffix[0] == '\0' || !logLeftBehind)
+        std::filesystem::rename(path_ + suffix, path_ + ".damaged" + suffix);
+
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 5);
+    EXPECT_EQ(linesLogged_, logLeftBehind ? 1 : 0);
+    EXPECT_FALSE(std::filesystem::exists(path_ + ".new"));
+    if (logLeftBehind) {
+      EXPECT_THAT(lastLine_,
+                  HasSubstr("left by the store set aside before; kept as " + path_ + ".damaged2-wal"));
+      EXPECT_TRUE(std::filesystem::exists(path_ + ".damaged2-wal"));
+    }
+    Prefs::SetInt("gems", 6);
+    Prefs::Commit();
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 6);
+    EXPECT_EQ(linesLogged_, 0);
+  }
 }
 
 TEST_F(StorageTest, AFullDiskIsLoggedOnceLosesNothingAndIsCaughtUpWith) {
@@ -353,6 +523,20 @@ TEST_F(StorageTest, AStoreKilledMidWriteHoldsWholeFramesOnly) {
     bought = Prefs::GetInt("skins");
     EXPECT_EQ(Prefs::GetInt("gems"), -10 * bought);
   }
+}
+
+// Far longer than the database's own limit on a path.
+TEST_F(StorageTest, ADataFolderOfAnyLengthKeepsTheProgress) {
+  const std::string deep = folder_.PathOf(fmt::format("{0}/{0}/{0}/{0}/{0}", std::string(200, 'd')));
+  std::filesystem::create_directories(deep);
+  path_ = deep + "/prefs.db";
+  Relaunch();
+  Prefs::SetInt("gems", 3);
+  Prefs::Commit();
+  EXPECT_TRUE(std::filesystem::exists(path_ + "-wal")) << "the log is beside the store";
+  Relaunch();
+  EXPECT_EQ(Prefs::GetInt("gems"), 3);
+  EXPECT_EQ(linesLogged_, 0) << lastLine_;
 }
 
 TEST_F(StorageTest, ADataFolderHasOneUserAtATimeAndMustBeMakeable) {
