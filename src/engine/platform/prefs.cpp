@@ -350,12 +350,9 @@ void Open(const std::string& path) {
       LoadOrStartAfresh(path);
       if (store.file->ReadOnly()) stuck = path + " cannot be written to";
     } catch (const PrefsFile::Error& error) {
-      if (!unsaved.empty()) {
-      } else if (error.busy) {
-        unsaved = fmt::format("{} is in use by another program ({})", path, error.what());
-      } else {
-        unsaved = fmt::format("cannot open {} ({})", path, error.what());
-      }
+      if (unsaved.empty())
+        unsaved = error.busy ? fmt::format("{} is in use by another program ({})", path, error.what())
+                             : fmt::format("cannot open {} ({})", path, error.what());
       if (!store.file) ReadAsItLies(path);
     } catch (const std::runtime_error& error) {
       if (unsaved.empty()) unsaved = error.what();
