@@ -77,28 +77,45 @@ TEST_F(Missions, ALockedMissionOpensAtLoadOnceItsTimeHasCome) {
   }
 }
 
-// After the clock was set forward and back, or in an edited store, a wait is cut to the length in force.
-TEST_F(Missions, AWaitStoredBeyondItsLengthIsCutToItsLengthFromNow) {
+// After the clock was set forward and back, or in an edited store, a wait is cut, but only one that no delay
+// could have made: the delay in force, or a day, as the publisher may have lowered the delay since.
+TEST_F(Missions, AWaitIsCutOnlyWhenNoDelayCouldHaveMadeIt) {
   const struct {
     int minutesToUnlock;
     const char* stored;
     const char* loaded;
   } kCases[] = {
-      {720, "2027-03-01 12:00:00", "2026-03-02 00:00:00"},
-      {720, "9999-12-31 23:59:59", "2026-03-02 00:00:00"},
-      {720, "2026-03-02 00:00:00", "2026-03-02 00:00:00"},
+      {720, "2027-03-01 12:00:00", "2026-03-02 12:00:00"},
+      {720, "9999-12-31 23:59:59", "2026-03-02 12:00:00"},
+      {720, "2026-03-02 12:00:00", "2026-03-02 12:00:00"},
       {720, "2026-03-01 18:00:00", "2026-03-01 18:00:00"},
-      {60, "2026-03-01 18:00:00", "2026-03-01 13:00:00"},
+      {60, "2026-03-01 23:00:00", "2026-03-01 23:00:00"},
+      {60, "2026-03-02 18:00:00", "2026-03-02 12:00:00"},
+      {2880, "2026-03-02 18:00:00", "2026-03-02 18:00:00"},
+      {2880, "2026-03-04 12:00:00", "2026-03-03 12:00:00"},
   };
   for (const auto& [minutesToUnlock, stored, loaded] : kCases) {
     MissionModule::minutesToUnlock() = minutesToUnlock;
     JsonPrefsUtility::SetType(MissionState{.Type = M1, .State = StateType::Lock, .UnlockTime = stored},
                               "missionStateKey_M1");
     MissionModule model = Load();
-    EXPECT_EQ(model.Find(M1)->UnlockTime, loaded) << stored;
-    EXPECT_EQ(Record(M1).UnlockTime, loaded) << stored;
+    EXPECT_EQ(model.Find(M1)->UnlockTime, loaded) << stored << " " << minutesToUnlock;
+    EXPECT_EQ(Record(M1).UnlockTime, loaded) << stored << " " << minutesToUnlock;
     EXPECT_EQ(Record(M1).State, StateType::Lock) << stored;
   }
+
+  // The same in a running game: the clock set back two days leaves a wait of two days and a half.
+  MissionModule::minutesToUnlock() = 720;
+  JsonPrefsUtility::SetType(
+      MissionState{.Type = M1, .State = StateType::Lock, .UnlockTime = "2026-03-02 00:00:00"},
+      "missionStateKey_M1");
+  MissionModule model = Load();
+  model.CutWait(M1);
+  EXPECT_EQ(Record(M1).UnlockTime, "2026-03-02 00:00:00") << "half a day is a wait that a claim makes";
+  now_ -= 48h;
+  model.CutWait(M1);
+  EXPECT_EQ(model.Find(M1)->UnlockTime, "2026-02-28 12:00:00");
+  EXPECT_EQ(Record(M1).UnlockTime, "2026-02-28 12:00:00");
 }
 
 TEST_F(Missions, ARecordThatCannotBeRightStartsAfreshAlone) {

@@ -28,6 +28,7 @@ void MissionProcessor::Awake() {
   FillHandlerData();
   Completed::OnClaim().Subscribe(*this, [this](MissionType type) { ClaimMission(type); });
   Locked::OnUnlock().Subscribe(*this, [this](MissionType type) { UnlockMission(type); });
+  Locked::OnCutWait().Subscribe(*this, [this](MissionType type) { _missionModule->CutWait(type); });
   UIRank::OnClearOldRank().Subscribe(*this, [this] { ClearOldRankState(); });
   MissionItem::OnClearOldMissionProgress().Subscribe(
       *this, [this](MissionType type) { ClearOldMissionProgress(type); });
@@ -39,6 +40,7 @@ void MissionProcessor::Awake() {
 void MissionProcessor::OnDestroy() {
   Completed::OnClaim().Unsubscribe(*this);
   Locked::OnUnlock().Unsubscribe(*this);
+  Locked::OnCutWait().Unsubscribe(*this);
   UIRank::OnClearOldRank().Unsubscribe(*this);
   MissionItem::OnClearOldMissionProgress().Unsubscribe(*this);
   MissionPopup::OnOffAutoshow().Unsubscribe(*this);
