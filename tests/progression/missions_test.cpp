@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -363,6 +364,21 @@ TEST(MissionFacts, AWonRoundCountsItsGoalsItsPaceAndTheWin) {
   EXPECT_EQ(record("missionStateKey_M5").Progress, 1);
   EXPECT_EQ(record("missionStateKey_M4").State, StateType::Completed) << "won well within 40 seconds";
   EXPECT_EQ(record("missionStateKey_M7").Progress, 0) << "not one of the current three";
+}
+
+// A player past the tutorial has done its mission, but while missions are off nothing changes a mission:
+// neither it nor the popup's flag moves until a load that has them on.
+TEST(MissionFacts, TheTutorialsMissionCountsAsDoneOnlyWhileMissionsAreOn) {
+  for (const auto& [buttonLevel, state, autoshow] :
+       {std::tuple{0, StateType::Active, 0}, {-1, StateType::Active, 0}, {1, StateType::Completed, 1}}) {
+    MatchFixture game({.script = fmt::format("pref mission_autoshow 0\n"
+                                             "config game_settings.mission_button_level {}",
+                                             buttonLevel)});
+    const MissionState tutorial = FromJson<MissionState>(Prefs::GetString("missionStateKey_M6")).value();
+    EXPECT_EQ(tutorial.State, state) << buttonLevel;
+    EXPECT_EQ(tutorial.HasOldProgress, state == StateType::Completed) << buttonLevel;
+    EXPECT_EQ(Prefs::GetInt("mission_autoshow"), autoshow) << buttonLevel;
+  }
 }
 
 }  // namespace
