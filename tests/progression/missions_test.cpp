@@ -1,6 +1,9 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <set>
 
 #include "engine/core/strings.h"
@@ -32,6 +35,45 @@ class Missions : public ::testing::Test {
   }
   static MissionState Record(MissionType type) { return FromJson<MissionState>(Stored(type)).value(); }
 
+  /// The catalogue's kinds in its order, those that `keep` holds; what the tests expect follows from them,
+  /// so that a kind added to the catalogue leaves them standing.
+  std::vector<MissionType> Kinds(const std::function<bool(const Mission&)>& keep = {}) const {
+    std::vector<MissionType> kinds;
+    for (const Ref<Mission>& mission : catalogue().Missions) {
+      if (!keep || keep(*mission)) kinds.push_back(mission->Type);
+    }
+    return kinds;
+  }
+  /// What a first run starts with: the first three that are active from the start.
+  std::vector<MissionType> Starting() const {
+    std::vector<MissionType> first = Kinds([](const Mission& mission) { return mission.First; });
+    first.resize(3);
+    return first;
+  }
+  /// Those that wait for their turn as successors, in the order they take it on a first run.
+  std::vector<MissionType> Waiting() const {
+    return Kinds([](const Mission& mission) { return !mission.First && !mission.Once; });
+  }
+  /// A kind that the game knows and the catalogue does not hold, as after one is taken out.
+  std::string Dropped() const {
+    for (int type = 1; type <= static_cast<int>(M10); ++type) {
+      if (!catalogue().GetMission(static_cast<MissionType>(type)))
+        return MissionName(static_cast<MissionType>(type));
+    }
+    return "M0";  // no kind has that name either
+  }
+  /// As the stored lists name them.
+  static std::string Listed(const std::vector<MissionType>& types) {
+    std::string names;
+    for (const MissionType type : types) names += (names.empty() ? "" : ",") + MissionName(type);
+    return names;
+  }
+  static std::vector<MissionType> Current(MissionModule& model) {
+    std::vector<MissionType> current;
+    for (const MissionState& state : model.GetMissionsByInit()) current.push_back(state.Type);
+    return current;
+  }
+
   /// Brings a current mission to its target and claims it.
   static void Finish(MissionModule& model, MissionType type) {
     if (model.GetState(type) == StateType::Lock) model.ChangeType(type, StateType::Active);
@@ -51,16 +93,21 @@ class Missions : public ::testing::Test {
 
 TEST_F(Missions, AFirstRunStartsWithTheFirstThreeAndStoresEverything) {
   MissionModule model = Load();
-  EXPECT_EQ(Prefs::GetString("list_shuffle"), "M1,M2,M3,M4,M5,M6,M7,M8");
-  std::vector<std::string> current;
-  for (const MissionState& state : model.GetMissionsByInit()) current.push_back(MissionName(state.Type));
-  EXPECT_EQ(current, (std::vector<std::string>{"M2", "M5", "M6"}));
-  EXPECT_EQ(Prefs::GetString("list_current"), "M2,M5,M6");
+  EXPECT_EQ(Prefs::GetString("list_shuffle"), Listed(Kinds()));
+  EXPECT_EQ(Current(model), Starting());
+  EXPECT_EQ(Prefs::GetString("list_current"), Listed(Starting()));
   EXPECT_EQ(Prefs::GetInt("mission_autoshow"), 1);
-  EXPECT_EQ(Record(M5).State, StateType::Active);
-  EXPECT_EQ(
-      Stored(M4),
-      R"({"Type":4,"State":1,"Progress":0,"UnlockTime":"","OldProgress":0,"HasOldProgress":false,"currentStep":1})");
+  for (const MissionType type : Kinds()) {
+    const MissionState record = Record(type);
+    EXPECT_EQ(record.State, model.GetMission(type).First ? StateType::Active : StateType::Lock)
+        << MissionName(type);
+    EXPECT_EQ(record.UnlockTime, "") << MissionName(type);
+  }
+  const MissionType waiting = Waiting().front();
+  EXPECT_EQ(Stored(waiting),
+            fmt::format(R"({{"Type":{},"State":1,"Progress":0,"UnlockTime":"","OldProgress":0,)"
+                        R"("HasOldProgress":false,"currentStep":1}})",
+                        static_cast<int>(waiting)));
 }
 
 TEST_F(Missions, ALockedMissionOpensAtLoadOnceItsTimeHasCome) {
@@ -77,28 +124,45 @@ TEST_F(Missions, ALockedMissionOpensAtLoadOnceItsTimeHasCome) {
   }
 }
 
-// After the clock was set forward and back, or in an edited store, a wait is cut to the length in force.
-TEST_F(Missions, AWaitStoredBeyondItsLengthIsCutToItsLengthFromNow) {
+// After the clock was set forward and back, or in an edited store, a wait is cut, but only one that no delay
+// could have made: the delay in force, or a day, as the publisher may have lowered the delay since.
+TEST_F(Missions, AWaitIsCutOnlyWhenNoDelayCouldHaveMadeIt) {
   const struct {
     int minutesToUnlock;
     const char* stored;
     const char* loaded;
   } kCases[] = {
-      {720, "2027-03-01 12:00:00", "2026-03-02 00:00:00"},
-      {720, "9999-12-31 23:59:59", "2026-03-02 00:00:00"},
-      {720, "2026-03-02 00:00:00", "2026-03-02 00:00:00"},
+      {720, "2027-03-01 12:00:00", "2026-03-02 12:00:00"},
+      {720, "9999-12-31 23:59:59", "2026-03-02 12:00:00"},
+      {720, "2026-03-02 12:00:00", "2026-03-02 12:00:00"},
       {720, "2026-03-01 18:00:00", "2026-03-01 18:00:00"},
-      {60, "2026-03-01 18:00:00", "2026-03-01 13:00:00"},
+      {60, "2026-03-01 23:00:00", "2026-03-01 23:00:00"},
+      {60, "2026-03-02 18:00:00", "2026-03-02 12:00:00"},
+      {2880, "2026-03-02 18:00:00", "2026-03-02 18:00:00"},
+      {2880, "2026-03-04 12:00:00", "2026-03-03 12:00:00"},
   };
   for (const auto& [minutesToUnlock, stored, loaded] : kCases) {
     MissionModule::minutesToUnlock() = minutesToUnlock;
     JsonPrefsUtility::SetType(MissionState{.Type = M1, .State = StateType::Lock, .UnlockTime = stored},
                               "missionStateKey_M1");
     MissionModule model = Load();
-    EXPECT_EQ(model.Find(M1)->UnlockTime, loaded) << stored;
-    EXPECT_EQ(Record(M1).UnlockTime, loaded) << stored;
+    EXPECT_EQ(model.Find(M1)->UnlockTime, loaded) << stored << " " << minutesToUnlock;
+    EXPECT_EQ(Record(M1).UnlockTime, loaded) << stored << " " << minutesToUnlock;
     EXPECT_EQ(Record(M1).State, StateType::Lock) << stored;
   }
+
+  // The same in a running game: the clock set back two days leaves a wait of two days and a half.
+  MissionModule::minutesToUnlock() = 720;
+  JsonPrefsUtility::SetType(
+      MissionState{.Type = M1, .State = StateType::Lock, .UnlockTime = "2026-03-02 00:00:00"},
+      "missionStateKey_M1");
+  MissionModule model = Load();
+  model.CutWait(M1);
+  EXPECT_EQ(Record(M1).UnlockTime, "2026-03-02 00:00:00") << "half a day is a wait that a claim makes";
+  now_ -= 48h;
+  model.CutWait(M1);
+  EXPECT_EQ(model.Find(M1)->UnlockTime, "2026-02-28 12:00:00");
+  EXPECT_EQ(Record(M1).UnlockTime, "2026-02-28 12:00:00");
 }
 
 TEST_F(Missions, ARecordThatCannotBeRightStartsAfreshAlone) {
@@ -115,40 +179,49 @@ TEST_F(Missions, ARecordThatCannotBeRightStartsAfreshAlone) {
 }
 
 TEST_F(Missions, UnknownNamesInTheListsAreDroppedAndTheThreeFilledUp) {
-  Prefs::SetString("list_shuffle", "M8,M9,bogus,M2,M8,M5,M6,M1");
-  Prefs::SetString("list_current", "M5,bogus,M5");
+  const std::vector<MissionType> start = Starting();
+  const MissionType a = start[0], b = start[1], c = start[2];
+  const MissionType early = Waiting().front(), late = Waiting().back();
+  Prefs::SetString("list_shuffle", fmt::format("{},{},bogus,{},{},{}", Listed({late}), Dropped(),
+                                               Listed({a, late}), Listed({b, c}), Listed({early})));
+  Prefs::SetString("list_current", Listed({b}) + ",bogus," + Listed({b}));
   MissionModule model = Load();
-  EXPECT_EQ(Prefs::GetString("list_shuffle"), "M8,M2,M5,M6,M1");
-  std::vector<std::string> current;
-  for (const MissionState& state : model.GetMissionsByInit()) current.push_back(MissionName(state.Type));
-  // The missions under way come first, then a fresh one that starts its wait.
-  EXPECT_EQ(current, (std::vector<std::string>{"M5", "M2", "M6"}));
-  EXPECT_EQ(Prefs::GetString("list_current"), "M5,M2,M6");
+  EXPECT_EQ(Prefs::GetString("list_shuffle"), Listed({late, a, b, c, early}));
+  // The missions under way come first, in the offer order.
+  EXPECT_EQ(Current(model), (std::vector{b, a, c}));
+  EXPECT_EQ(Prefs::GetString("list_current"), Listed({b, a, c}));
 
+  // With no other under way, a fresh one, which starts its wait.
   Prefs::SetString("list_shuffle", "nothing,known");
-  Prefs::SetString("list_current", "M2,M5,M2");
-  JsonPrefsUtility::SetType(MissionState{.Type = M6, .State = StateType::Claim}, "missionStateKey_M6");
+  Prefs::SetString("list_current", Listed({a, b, a}));
+  for (const MissionType type : Kinds([&](const Mission& mission) { return mission.First; })) {
+    if (type == a || type == b) continue;
+    JsonPrefsUtility::SetType(MissionState{.Type = type, .State = StateType::Claim},
+                              "missionStateKey_" + MissionName(type));
+  }
   MissionModule again = Load();
-  EXPECT_EQ(Prefs::GetString("list_shuffle"), "M1,M2,M3,M4,M5,M6,M7,M8");
-  EXPECT_EQ(again.GetMissionsByInit().at(2).Type, M1);
-  EXPECT_EQ(Record(M1).UnlockTime, "2026-03-02 00:00:00");
-  EXPECT_EQ(Prefs::GetString("list_current"), "M2,M5,M1");
+  EXPECT_EQ(Prefs::GetString("list_shuffle"), Listed(Kinds()));
+  EXPECT_EQ(again.GetMissionsByInit().at(2).Type, early);
+  EXPECT_EQ(Record(early).UnlockTime, "2026-03-02 00:00:00");
+  EXPECT_EQ(Prefs::GetString("list_current"), Listed({a, b, early}));
 }
 
 TEST_F(Missions, StoredListsTooShortToPlayFromAreMadeUpAgain) {
   // An offer order that has lost missions which may still come back cannot keep three going.
-  Prefs::SetString("list_shuffle", "M2,M5,M1");
+  const std::vector<MissionType> start = Starting();
+  Prefs::SetString("list_shuffle", Listed({start[0], start[1], Waiting().front()}));
   MissionModule model = Load();
-  EXPECT_EQ(Prefs::GetString("list_shuffle"), "M1,M2,M3,M4,M5,M6,M7,M8");
+  EXPECT_EQ(Prefs::GetString("list_shuffle"), Listed(Kinds()));
   EXPECT_EQ(model.GetMissionsByInit().size(), 3u);
 
   // Every mission but the two under way has had its turn, and the third slot names a claimed one: a claimed
   // one comes back to wait in it.
-  for (const MissionType type : {M1, M3, M4, M6, M7, M8}) {
+  for (const MissionType type : Kinds()) {
+    if (type == start[0] || type == start[1]) continue;
     JsonPrefsUtility::SetType(MissionState{.Type = type, .State = StateType::Claim},
                               "missionStateKey_" + MissionName(type));
   }
-  Prefs::SetString("list_current", "M2,M5,M7");
+  Prefs::SetString("list_current", Listed({start[0], start[1], Waiting().back()}));
   MissionModule used = Load();
   const std::vector<MissionState> current = used.GetMissionsByInit();
   ASSERT_EQ(current.size(), 3u);
@@ -158,17 +231,18 @@ TEST_F(Missions, StoredListsTooShortToPlayFromAreMadeUpAgain) {
 }
 
 TEST_F(Missions, ACurrentMissionWhoseRecordStartedAfreshWaitsInItsSlot) {
-  // M1's record is gone, so it comes back locked with no time, while the list still holds it.
-  Prefs::SetString("list_current", "M2,M5,M1");
-  JsonPrefsUtility::SetType(
-      MissionState{.Type = M5, .State = StateType::Completed, .Progress = 6, .currentStep = 2},
-      "missionStateKey_M5");
+  // The third one's record is gone, so it comes back locked with no time, while the list still holds it.
+  const std::vector<MissionType> start = Starting();
+  const MissionType fresh = Waiting().front();
+  Prefs::SetString("list_current", Listed({start[0], start[1], fresh}));
+  JsonPrefsUtility::SetType(MissionState{.Type = start[1], .State = StateType::Completed, .currentStep = 2},
+                            "missionStateKey_" + MissionName(start[1]));
   MissionModule model = Load();
-  EXPECT_EQ(model.GetMissionsByInit().at(2).Type, M1);
-  EXPECT_EQ(Record(M1).UnlockTime, "2026-03-02 00:00:00") << "it waits like any other locked slot";
+  EXPECT_EQ(model.GetMissionsByInit().at(2).Type, fresh);
+  EXPECT_EQ(Record(fresh).UnlockTime, "2026-03-02 00:00:00") << "it waits like any other locked slot";
 
   // Its successor is then some other mission, not a second copy of it.
-  model.ChangeType(M5, StateType::Claim);
+  model.ChangeType(start[1], StateType::Claim);
   const std::vector<std::string> current = Split(Prefs::GetString("list_current"), ",");
   EXPECT_EQ(std::set(current.begin(), current.end()).size(), 3u) << Prefs::GetString("list_current");
 }
@@ -179,9 +253,7 @@ TEST_F(Missions, AGoalReachedBeforeTheMissionsCouldHearOfItCountsAsDoneAtLoad) {
   EXPECT_EQ(Record(M6).State, StateType::Completed);
   EXPECT_EQ(Record(M6).Progress, 1);
   EXPECT_TRUE(Record(M6).HasOldProgress) << "the popup fills its bar";
-  std::vector<std::string> current;
-  for (const MissionState& state : model.GetMissionsByInit()) current.push_back(MissionName(state.Type));
-  EXPECT_EQ(current, (std::vector<std::string>{"M2", "M5", "M6"}));
+  EXPECT_EQ(Current(model), Starting());
 
   // Only an active record moves: a claimed one stays claimed, and without the goal reached nothing changes.
   for (const auto& [before, reached, after] : {std::tuple{StateType::Claim, true, StateType::Claim},
@@ -216,31 +288,47 @@ TEST_F(Missions, ProgressStopsAtTheTargetAndKeepsWhatThePlayerLastSaw) {
   }
 }
 
+// The successor is the first mission in the offer order that waits for its turn.
 TEST_F(Missions, AClaimHandsTheSlotToASuccessor) {
   MissionModule::minutesToUnlock() = 90;
   MissionModule model = Load();
-  model.GetMissionsByInit();
-  Finish(model, M2);  // a starting mission on its first step: the successor is there at once
-  EXPECT_EQ(Prefs::GetString("list_current"), "M1,M5,M6");
-  EXPECT_EQ(Record(M1).State, StateType::Active);
-  EXPECT_EQ(Record(M2).State, StateType::Claim);
-  EXPECT_EQ(Record(M2).currentStep, 2);
+  std::vector<MissionType> current = Current(model);
+  const std::vector<MissionType> waiting = Waiting();
+  const MissionType first = current[0];
+  Finish(model, first);  // a starting mission on its first step: the successor is there at once
+  current[0] = waiting[0];
+  EXPECT_EQ(Prefs::GetString("list_current"), Listed(current));
+  EXPECT_EQ(Record(waiting[0]).State, StateType::Active);
+  EXPECT_EQ(Record(first).State, StateType::Claim);
+  EXPECT_EQ(Record(first).currentStep, 2);
 
-  Finish(model, M1);
-  EXPECT_EQ(Prefs::GetString("list_current"), "M3,M5,M6");
-  EXPECT_EQ(Record(M3).State, StateType::Lock);
-  EXPECT_EQ(Record(M3).UnlockTime, "2026-03-01 13:30:00");
+  Finish(model, waiting[0]);
+  current[0] = waiting[1];
+  EXPECT_EQ(Prefs::GetString("list_current"), Listed(current));
+  EXPECT_EQ(Record(waiting[1]).State, StateType::Lock);
+  EXPECT_EQ(Record(waiting[1]).UnlockTime, "2026-03-01 13:30:00");
 
-  Finish(model, M6);  // done once, and never offered again
-  EXPECT_EQ(Prefs::GetString("list_shuffle"), "M1,M2,M3,M4,M5,M7,M8");
-  EXPECT_EQ(Load().Find(M6), nullptr);
+  // One that is done once is never offered again.
+  const auto once =
+      std::ranges::find_if(current, [&](MissionType type) { return model.GetMission(type).Once; });
+  ASSERT_NE(once, current.end()) << "the starting three hold a mission that is done once";
+  const MissionType oneOff = *once;
+  Finish(model, oneOff);
+  EXPECT_EQ(Prefs::GetString("list_shuffle"),
+            Listed(Kinds([&](const Mission& mission) { return mission.Type != oneOff; })));
+  EXPECT_EQ(Load().Find(oneOff), nullptr);
 
-  JsonPrefsUtility::SetType(MissionState{.Type = M7, .State = StateType::Completed, .currentStep = 3},
-                            "missionStateKey_M7");
-  Prefs::SetString("list_current", "M3,M5,M7");
+  // The claim of the last step starts the mission over.
+  const MissionType stepped = waiting.back();
+  const int steps = std::ssize(model.GetMission(stepped).Step);
+  ASSERT_GT(steps, 1);
+  JsonPrefsUtility::SetType(
+      MissionState{.Type = stepped, .State = StateType::Completed, .currentStep = steps},
+      "missionStateKey_" + MissionName(stepped));
+  Prefs::SetString("list_current", Listed({waiting[1], current[1], stepped}));
   MissionModule later = Load();
-  later.ChangeType(M7, StateType::Claim);
-  EXPECT_EQ(Record(M7).currentStep, 1);
+  later.ChangeType(stepped, StateType::Claim);
+  EXPECT_EQ(Record(stepped).currentStep, 1);
 }
 
 TEST_F(Missions, ClaimAfterClaimAlwaysLeavesThreeMissionsUnderWay) {
@@ -346,6 +434,21 @@ TEST(MissionFacts, AWonRoundCountsItsGoalsItsPaceAndTheWin) {
   EXPECT_EQ(record("missionStateKey_M5").Progress, 1);
   EXPECT_EQ(record("missionStateKey_M4").State, StateType::Completed) << "won well within 40 seconds";
   EXPECT_EQ(record("missionStateKey_M7").Progress, 0) << "not one of the current three";
+}
+
+// A player past the tutorial has done its mission, but while missions are off nothing changes a mission:
+// neither it nor the popup's flag moves until a load that has them on.
+TEST(MissionFacts, TheTutorialsMissionCountsAsDoneOnlyWhileMissionsAreOn) {
+  for (const auto& [buttonLevel, state, autoshow] :
+       {std::tuple{0, StateType::Active, 0}, {-1, StateType::Active, 0}, {1, StateType::Completed, 1}}) {
+    MatchFixture game({.script = fmt::format("pref mission_autoshow 0\n"
+                                             "config game_settings.mission_button_level {}",
+                                             buttonLevel)});
+    const MissionState tutorial = FromJson<MissionState>(Prefs::GetString("missionStateKey_M6")).value();
+    EXPECT_EQ(tutorial.State, state) << buttonLevel;
+    EXPECT_EQ(tutorial.HasOldProgress, state == StateType::Completed) << buttonLevel;
+    EXPECT_EQ(Prefs::GetInt("mission_autoshow"), autoshow) << buttonLevel;
+  }
 }
 
 }  // namespace

@@ -155,6 +155,14 @@ void ExpectText(Playtest& test, Words& words) {
   }
 }
 
+/// `no text WORDS`: until no visible label contains them.
+void ExpectNo(Playtest& test, Words& words) {
+  if (words.Next() != "text") throw StepFailed("'expect no' takes text");
+  const std::string unwanted = words.Rest();
+  if (unwanted.empty()) throw StepFailed("which words?");
+  test.WaitUntil([&] { return !IsTextVisible(unwanted); }, "a label still says so");
+}
+
 /// The stored value as a script would write it. A missing one reads as 0 when a number is wanted.
 std::string StoredText(const std::string& key, bool numberWanted) {
   if (!Prefs::HasKey(key)) return numberWanted ? "0" : "";
@@ -217,8 +225,8 @@ void FolderStep(Playtest& test, Words& words) {
 }
 
 const Steps kExpectations = {
-    {"event", ExpectEvent},       {"hidden", ExpectShown<false>}, {"pref", ExpectPref},
-    {"shown", ExpectShown<true>}, {"text", ExpectText},
+    {"event", ExpectEvent}, {"hidden", ExpectShown<false>}, {"no", ExpectNo},
+    {"pref", ExpectPref},   {"shown", ExpectShown<true>},   {"text", ExpectText},
 };
 
 const Steps kSteps = {

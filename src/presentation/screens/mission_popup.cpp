@@ -23,6 +23,7 @@
 #include "presentation/widgets/moves.h"
 #include "presentation/widgets/small_animators.h"
 #include "presentation/widgets/ui_button.h"
+#include "progression/missions/mission_model.h"
 #include "progression/missions/missions_match.h"
 #include "shell/localization/localize_manager.h"
 #include "shell/publisher/kit_wrapper.h"
@@ -38,7 +39,7 @@ constexpr float kFadeRate = 4, kFadeCreep = 0.1f;
 constexpr float kBackdropSeconds = 0.4f;
 
 struct PopupEvents {
-  Signal<MissionType> unlock, claim, clearOldProgress;
+  Signal<MissionType> unlock, cutWait, claim, clearOldProgress;
   Signal<RectTransform&> flyStar;
   Signal<> offAutoshow, updateUI;
 };
@@ -96,6 +97,7 @@ void Locked::Describe(Type<Locked>& type) {
 }
 
 Signal<MissionType>& Locked::OnUnlock() { return Events().unlock; }
+Signal<MissionType>& Locked::OnCutWait() { return Events().cutWait; }
 
 void Locked::SetReferences(const MissionState& state, const Mission& shown, bool isActive) {
   // A time that does not parse has passed.
@@ -105,10 +107,23 @@ void Locked::SetReferences(const MissionState& state, const Mission& shown, bool
 
 void Locked::UpdateUI() {
   if (!missionState) return;
+  CutWait();
   _timer->StartTimer(_unlockDateTime, {*this, [this] { OnUnlock().Emit(missionState->Type); }});
 }
 
-void Locked::Update() { AdButton{.button = _btn, .ready = _play, .loading = _loading}.Poll(kSkipPlace, 3); }
+// The countdown shows the stored time, so the record is cut before it is shown, in the same frame.
+bool Locked::CutWait() {
+  if (!MissionModule::WaitsTooLong(_unlockDateTime)) return false;
+  OnCutWait().Emit(missionState->Type);
+  const DateTime before = _unlockDateTime;
+  _unlockDateTime = Clock::ParseLocalText(missionState->UnlockTime).value_or(Clock::Now());
+  return _unlockDateTime != before;
+}
+
+void Locked::Update() {
+  if (missionState && CutWait()) UpdateUI();
+  AdButton{.button = _btn, .ready = _play, .loading = _loading}.Poll(kSkipPlace, 3);
+}
 
 void Locked::OnDisable() { _timer->StopTimer(); }
 

@@ -60,6 +60,8 @@ class Locked : public MissionStateAbstract {
  public:
   static void Describe(Type<Locked>& type);
   static Signal<MissionType>& OnUnlock();
+  /// The shown wait runs longer than any delay could make it, as when the clock is set back while it runs.
+  static Signal<MissionType>& OnCutWait();
 
   void SetReferences(const MissionState& state, const Mission& mission, bool isActive) override;
   void UpdateUI() override;
@@ -72,6 +74,8 @@ class Locked : public MissionStateAbstract {
  private:
   void Update() override;
   void OnDisable() override;
+  /// Has the model cut a wait too long to show; true when that moved the end of the countdown.
+  bool CutWait();
 
   DateTime _unlockDateTime;
 };

@@ -47,11 +47,13 @@ bool HasCome(const std::string& unlockTime) {
   return !moment || *moment <= Clock::Now();
 }
 
-/// A wait stored further ahead than a whole wait from now: the clock was set forward and back since, or
-/// the store was edited. It is cut to a whole wait from now.
-bool WaitsTooLong(const std::string& unlockTime, int minutesToUnlock) {
-  const std::optional<DateTime> moment = Clock::ParseLocalText(unlockTime);
-  return moment && *moment > Clock::Now() + std::chrono::minutes(minutesToUnlock);
+/// A locked record whose wait no delay could have made is cut to the longest wait from now, as stored.
+bool CutTooLong(MissionState& state) {
+  if (state.State != StateType::Lock) return false;
+  const std::optional<DateTime> moment = Clock::ParseLocalText(state.UnlockTime);
+  if (!moment || !MissionModule::WaitsTooLong(*moment)) return false;
+  state.UnlockTime = Clock::ToLocalText(Clock::Now() + MissionModule::LongestWait());
+  return true;
 }
 
 /// What the store may hold after a crash, an edit or a changed catalogue.
@@ -99,8 +101,7 @@ MissionState MissionModule::LoadRecord(const Mission& mission) {
     JsonPrefsUtility::SetType(*state, key);
   } else if (state->State == StateType::Lock && !state->UnlockTime.empty() && HasCome(state->UnlockTime)) {
     JsonPrefsUtility::SetType(MissionExtension::SetToActive(*state), key);
-  } else if (state->State == StateType::Lock && WaitsTooLong(state->UnlockTime, minutesToUnlock())) {
-    state->UnlockTime = GetUnlockTime();
+  } else if (CutTooLong(*state)) {
     JsonPrefsUtility::SetType(*state, key);
   }
   return *state;
@@ -134,6 +135,16 @@ bool MissionModule::HasAutoShow() const { return Prefs::GetInt(autoshow) != 0; }
 void MissionModule::SetAutoShow(bool value) {
   OnSetAutoshow().Emit(value);
   Prefs::SetInt(autoshow, value ? 1 : 0);
+}
+
+std::chrono::minutes MissionModule::LongestWait() {
+  return std::max<std::chrono::minutes>(std::chrono::minutes(minutesToUnlock()), std::chrono::days(1));
+}
+
+bool MissionModule::WaitsTooLong(DateTime unlockTime) { return unlockTime > Clock::Now() + LongestWait(); }
+
+void MissionModule::CutWait(MissionType type) {
+  if (MissionState* state = Record(type); state && CutTooLong(*state)) SetState(*state);
 }
 
 std::string MissionModule::GetUnlockTime() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/signal.h"
+#include "engine/platform/clock.h"
 #include "progression/missions/mission_settings.h"
 
 namespace rimshot {
@@ -41,6 +43,13 @@ class MissionModule {
   void SetAutoShow(bool value);
   /// Now plus `minutesToUnlock`, as stored.
   std::string GetUnlockTime() const;
+  /// The longest wait that a claim could have started: the delay in force, or a day when the delay was
+  /// lowered since.
+  static std::chrono::minutes LongestWait();
+  /// The clock was set forward and back since the wait began, or the store was edited.
+  static bool WaitsTooLong(DateTime unlockTime);
+  /// Cuts a locked mission's wait that no delay could have made to the longest wait from now, and stores it.
+  void CutWait(MissionType type);
 
   /// Throws when the catalogue has none.
   const Mission& GetMission(MissionType type) const;

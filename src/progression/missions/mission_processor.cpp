@@ -21,13 +21,16 @@ void MissionProcessor::Describe(Type<MissionProcessor>& type) {
 void MissionProcessor::Awake() {
   _rankModule = std::make_unique<RankModule>(*_missionSettings);
   // The tutorial is reported as it ends, so a player who is past it when the missions begin (who never had
-  // one, or finished it before they came) has done what its mission asks.
+  // one, or finished it before they came) has done what its mission asks. While missions are off, nothing
+  // changes a mission: they begin at the first load that has them on.
   std::vector<MissionType> reached;
-  if (noTutorial) reached.push_back(MissionType::M6);
+  const Ref<MissionsMatch> match = MissionsMatch::Instance();
+  if (noTutorial && match && match->_isWork()) reached.push_back(MissionType::M6);
   _missionModule = std::make_unique<MissionModule>(*_missionSettings, std::move(reached));
   FillHandlerData();
   Completed::OnClaim().Subscribe(*this, [this](MissionType type) { ClaimMission(type); });
   Locked::OnUnlock().Subscribe(*this, [this](MissionType type) { UnlockMission(type); });
+  Locked::OnCutWait().Subscribe(*this, [this](MissionType type) { _missionModule->CutWait(type); });
   UIRank::OnClearOldRank().Subscribe(*this, [this] { ClearOldRankState(); });
   MissionItem::OnClearOldMissionProgress().Subscribe(
       *this, [this](MissionType type) { ClearOldMissionProgress(type); });
@@ -39,6 +42,7 @@ void MissionProcessor::Awake() {
 void MissionProcessor::OnDestroy() {
   Completed::OnClaim().Unsubscribe(*this);
   Locked::OnUnlock().Unsubscribe(*this);
+  Locked::OnCutWait().Unsubscribe(*this);
   UIRank::OnClearOldRank().Unsubscribe(*this);
   MissionItem::OnClearOldMissionProgress().Unsubscribe(*this);
   MissionPopup::OnOffAutoshow().Unsubscribe(*this);

@@ -50,7 +50,13 @@ int RemoteConfigInitter::BallTarget(std::string_view tournaments, int level) {
   return levelsScore[std::clamp<int>(reached, 1, levelsScore.size()) - 1];
 }
 
-void RemoteConfigInitter::Awake() { MissionModule::minutesToUnlock() = PyxKit::gameConfig().mission_delay; }
+void RemoteConfigInitter::Awake() {
+  const PyxKitGameConfig& config = PyxKit::gameConfig();
+  MissionModule::minutesToUnlock() = config.mission_delay;
+  if (const Ref<MissionsMatch> missions = MissionsMatch::Instance()) {
+    missions->MissionParams = {config.mission_button_level, config.mission_popup_level};
+  }
+}
 
 void RemoteConfigInitter::InitPyxkit() {
   const PyxKitGameConfig& config = PyxKit::gameConfig();
@@ -118,9 +124,6 @@ void RemoteConfigInitter::ConfigureBots(const PyxKitGameConfig& config) {
 }
 
 void RemoteConfigInitter::ConfigureProgression(const PyxKitGameConfig& config) {
-  if (const Ref<MissionsMatch> missions = MissionsMatch::Instance()) {
-    missions->MissionParams = {config.mission_button_level, config.mission_popup_level};
-  }
   EventsManager::Instance()->SetActiveEvent(static_cast<QXEventType>(config.active_event));
 }
 

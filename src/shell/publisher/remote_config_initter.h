@@ -28,7 +28,8 @@ class RemoteConfigInitter : public Behaviour {
   IntegerReference levelN;
 
  private:
-  /// Before the models load: a mission record made afresh at load takes the delay in force.
+  /// Before the models load: a mission record made afresh at load takes the delay in force, and the load
+  /// knows whether missions are on.
   void Awake() override;
   void Start() override { InitPyxkit(); }
 
