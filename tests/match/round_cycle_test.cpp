@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "match/gameplay_manager.h"
 #include "playtest/playtest.h"
+#include "support/match_fixture.h"
 
 namespace rimshot {
 namespace {
@@ -38,14 +39,7 @@ TEST(RoundCycle, ReportsEachRoundUnderItsLevelNumber) {
     std::string script;
     std::vector<LevelEvent> events;
   } cases[] = {
-      {R"(launch
-          expect text Tap right
-          tap 0.8 0.3
-          expect text Tap left
-          tap 0.2 0.3
-          expect text Now do it again
-          play
-          expect text Well done)",
+      {kToTheTutorialsFreePlay + "play\nexpect text Well done",
        {{"level_started", 1, false},
         {"level_completed", 1, true},
         {"level_started", 2, false},
@@ -133,21 +127,18 @@ TEST(RoundCycle, ReportsTheResultAfterTheInterstitialOfTheRound) {
   const std::string veteran =
       "state returning_player\nconfig game_settings.judge_active 0\nconfig game_settings.mission_popup_level "
       "99\n";
-  {
+  const struct {
+    int level;
+    bool won;
+    Report interstitial, result;
+  } kRounds[] = {{4, true, {"interstitial", 7, 0, true}, {"level_completed", 8, 3, true}},
+                 {6, false, {"interstitial", 9, 0, true}, {"level_failed", 7, 3, true}}};
+  for (const auto& [level, won, interstitial, result] : kRounds) {
     Playtest game({.language = "en"});
-    game.Run(veteran + "pref levelN_intPrefs 4\nlaunch\nwait 1");
+    game.Run(veteran + "pref levelN_intPrefs " + std::to_string(level) + "\nlaunch\nwait 1");
     RoundReports reports(game);
-    EndAfter(game, true, kAlmostThree);
-    EXPECT_THAT(reports.reports(),
-                ElementsAre(Report{"interstitial", 7, 0, true}, Report{"level_completed", 8, 3, true}));
-  }
-  {
-    Playtest game({.language = "en"});
-    game.Run(veteran + "pref levelN_intPrefs 6\nlaunch\nwait 1");
-    RoundReports reports(game);
-    EndAfter(game, false, kAlmostThree);
-    EXPECT_THAT(reports.reports(),
-                ElementsAre(Report{"interstitial", 9, 0, true}, Report{"level_failed", 7, 3, true}));
+    EndAfter(game, won, kAlmostThree);
+    EXPECT_THAT(reports.reports(), ElementsAre(interstitial, result)) << level;
   }
   for (const bool won : {true, false}) {
     Playtest game({.language = "en"});
@@ -164,14 +155,7 @@ TEST(RoundCycle, ReportsTheResultAfterTheInterstitialOfTheRound) {
     // motion.
     Playtest game({.language = "en"});
     RoundReports reports(game);
-    game.Run(R"(launch
-                expect text Tap right
-                tap 0.8 0.3
-                expect text Tap left
-                tap 0.2 0.3
-                expect text Now do it again
-                play
-                expect text Well done)");
+    game.Run(kToTheTutorialsFreePlay + "play\nexpect text Well done");
     EXPECT_THAT(reports.reports(),
                 ElementsAre(Report{"level_completed", 1, 1, false}, Report{"level_completed", 2, 1, false},
                             Report{"level_completed", 2, 1, true}));

@@ -12,6 +12,7 @@
 #include "match/tutorial/ui_new_tutor.h"
 #include "playtest/playtest.h"
 #include "support/layout.h"
+#include "support/match_fixture.h"
 
 namespace rimshot {
 namespace {
@@ -41,13 +42,7 @@ float RoadTop(const UINewTutor& roadmap) {
 TEST(TutorialLayout, TheScoreTableNeverComesDownOverTheRoadmap) {
   for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1170)}) {
     Playtest game({.size = size});
-    game.Run(R"(launch
-                expect text Tap right
-                tap 0.8 0.3
-                expect text Tap left
-                tap 0.2 0.3
-                expect text Now do it again
-                wait 2.5)");
+    game.Run(kToTheTutorialsFreePlay + "wait 2.5");
     const UINewTutor& roadmap = *GameManager::Instance()->newTutorRoadmap;
     HoopCharacter& player = *GameplayManager::Instance()->player;
     player.rb->SetKinematic(true);

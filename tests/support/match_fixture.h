@@ -10,6 +10,15 @@
 
 namespace rimshot {
 
+/// A first launch, through the tutorial's two taps to the free play that ends its round.
+inline const std::string kToTheTutorialsFreePlay = R"(launch
+                                                     expect text Tap right
+                                                     tap 0.8 0.3
+                                                     expect text Tap left
+                                                     tap 0.2 0.3
+                                                     expect text Now do it again
+)";
+
 /// The real game past its tutorial, at the menu of a round of the ladder.
 class MatchFixture : public Playtest {
  public:

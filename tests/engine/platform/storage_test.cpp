@@ -1,9 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -16,6 +14,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/prefs_file.h"
+#include "support/full_disk.h"
 
 namespace rimshot {
 namespace {
@@ -24,21 +23,6 @@ using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-/// While this lives no file can grow past `bytes`, as on a full disk.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_;
-};
 
 /// Another program's connection to a store.
 class OtherProgram {
@@ -91,6 +75,25 @@ class StorageTest : public testing::Test, public Object {
     std::filesystem::remove_all(folder_.path());
     std::filesystem::create_directory(folder_.path());
   }
+
+  /// When this runs as root, hands the folder and the store to another user, as whom the test can then play,
+  /// since permissions do not bind root. Then the store's file `suffix` is left with `mode`, and root's own
+  /// when `rootsOwn`.
+  void LeaveTheStore(const char* suffix, mode_t mode, bool rootsOwn) {
+    if (geteuid() == 0) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
+      EXPECT_EQ(chown(folder_.path().c_str(), kNobody, kNobody), 0);
+    }
+    chmod(folder_.path().c_str(), 0755);
+    const std::string odd = path_ + suffix;
+    if (rootsOwn) {
+      EXPECT_EQ(chown(odd.c_str(), 0, 0), 0);
+    }
+    chmod(odd.c_str(), mode);
+  }
+
+  static constexpr uid_t kNobody = 65534;
 
   std::vector<std::string> FilesInTheFolder() {
     std::vector<std::string> names;
@@ -220,9 +223,7 @@ TEST_F(StorageTest, ANonFileAmongTheStoresFilesIsSetAsideAndTheStoreServesAgain)
 
 // A store that can be read but not written to, in a folder that takes writes, is set aside, and what it
 // holds, its log included, goes on in a new store. A folder where the new store goes is set aside too.
-// Permissions do not bind root, so root plays as another user here, in a folder of that user's.
 TEST_F(StorageTest, AStoreThatCannotServeInAFolderThatCanIsSetAsideAndItsProgressGoesOn) {
-  constexpr uid_t kNobody = 65534;
   const bool root = geteuid() == 0;
   const struct {
     const char* shape;
@@ -246,17 +247,7 @@ TEST_F(StorageTest, AStoreThatCannotServeInAFolderThatCanIsSetAsideAndItsProgres
       std::filesystem::create_directory(path_ + ".new");
       WriteFile(path_ + ".new/inside", "kept");
     }
-    if (root) {
-      for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
-        EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
-      EXPECT_EQ(chown(folder_.path().c_str(), kNobody, kNobody), 0);
-    }
-    chmod(folder_.path().c_str(), 0755);
-    const std::string odd = path_ + suffix;
-    if (rootsOwn) {
-      EXPECT_EQ(chown(odd.c_str(), 0, 0), 0);
-    }
-    chmod(odd.c_str(), mode);
+    LeaveTheStore(suffix, mode, rootsOwn);
     const bool wasRoot = root && seteuid(kNobody) == 0;
 
     Relaunch();
@@ -286,7 +277,6 @@ TEST_F(StorageTest, AStoreThatCannotServeInAFolderThatCanIsSetAsideAndItsProgres
 // Not one of its files is moved, so its owner finds it as it was. What it holds without the log that cannot
 // be read is shown, and nothing is saved over it.
 TEST_F(StorageTest, AStoreThatThisUserMayNotReadIsLeftWhereItIsAndPlayedOnUnsaved) {
-  constexpr uid_t kNobody = 65534;
   const bool root = geteuid() == 0;
   const struct {
     const char* shape;
@@ -306,16 +296,8 @@ TEST_F(StorageTest, AStoreThatThisUserMayNotReadIsLeftWhereItIsAndPlayedOnUnsave
     StartInAnEmptyFolder();
     StoreGems(1);
     StoreGemsInTheLog(2);
-    if (root) {
-      for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
-        EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
-      EXPECT_EQ(chown(folder_.path().c_str(), kNobody, kNobody), 0);
-    }
+    LeaveTheStore(suffix, mode, rootsOwn);
     const std::string odd = path_ + suffix;
-    if (rootsOwn) {
-      EXPECT_EQ(chown(odd.c_str(), 0, 0), 0);
-    }
-    chmod(odd.c_str(), mode);
     const auto files = FilesInTheFolder();
     const bool wasRoot = root && seteuid(kNobody) == 0;
 
@@ -453,7 +435,6 @@ TEST_F(StorageTest, AnAppendIsWholeOrNothingOnAFullDisk) {
 // Nothing can be set aside there, nor a new store made, so whatever the store's shape the game plays unsaved,
 // and says so once.
 TEST_F(StorageTest, AReadOnlyFolderIsReadWhereItCanBeAndPlayedOnUnsaved) {
-  constexpr uid_t kNobody = 65534;  // permissions do not bind root
   const struct {
     const char* shape;
     int gemsRead;
