@@ -163,6 +163,13 @@ TEST_F(Missions, AWaitIsCutOnlyWhenNoDelayCouldHaveMadeIt) {
   model.CutWait(M1);
   EXPECT_EQ(model.Find(M1)->UnlockTime, "2026-02-28 12:00:00");
   EXPECT_EQ(Record(M1).UnlockTime, "2026-02-28 12:00:00");
+
+  // While the missions are off, the load leaves even such a wait as it is.
+  JsonPrefsUtility::SetType(
+      MissionState{.Type = M1, .State = StateType::Lock, .UnlockTime = "9999-12-31 23:59:59"},
+      "missionStateKey_M1");
+  MissionModule off(catalogue(), {}, false);
+  EXPECT_EQ(Record(M1).UnlockTime, "9999-12-31 23:59:59");
 }
 
 TEST_F(Missions, ARecordThatCannotBeRightStartsAfreshAlone) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <regex>
 #include <set>
@@ -247,6 +248,7 @@ TEST(ChestRoom, ALaunchForgetsARoomThatCannotBeReadOrThatNoRoomCouldLeave) {
          r.won = true;
        }),
        true},
+      {"a room that is only due", ToJson(ChestRoomRecord{}), true},
       {"text that is not JSON", "{\"built\":true,"},
       {"keys as text", R"({"built":true,"keys":"2"})"},
       {"keys not whole",
@@ -282,6 +284,21 @@ TEST(ChestRoom, ALaunchForgetsARoomThatCannotBeReadOrThatNoRoomCouldLeave) {
          skin(0, 9)(r);
          r.giveGems = true;
        })},
+      {"fewer chests than the room's", room([](ChestRoomRecord& r) {
+         r.chestState.resize(4);
+         r.chestsType.resize(4);
+       })},
+      {"more chests than the room's", room([](ChestRoomRecord& r) {
+         r.chestState.resize(12);
+         r.chestsType.resize(12);
+       })},
+      {"a best prize further off than the chests", room([](ChestRoomRecord& r) { r.rewardN = 99; })},
+      {"a best prize further past than the chests", room([](ChestRoomRecord& r) { r.rewardN = INT_MIN; })},
+      {"a room under way with no keys named",
+       std::regex_replace(room([](ChestRoomRecord&) {}), std::regex("\"keys\":2,"), "")},
+      {"a room that is only due, with keys and chests",
+       R"({"built":false,"chestState":[1,1],"keys":3,"won":true})"},
+      {"nothing but braces", "{}"},
   };
   MatchFixture game({.level = 12, .script = kNoPopups});
   const int balance = UICurrencyNode::Balance();

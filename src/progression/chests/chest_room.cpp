@@ -165,10 +165,19 @@ void ChestRoomRecord::Fields(JsonFields& json) {
 
 // A room opens chests one at a time, a best prize at most once, and only while it has not been found; what
 // it can find is gems, or a skin of its own pages.
-std::optional<std::string> ChestRoomRecord::Fault(const CustomizeSettings& settings) const {
-  if (!built) return std::nullopt;
+std::optional<std::string> ChestRoomRecord::Fault(const CustomizeSettings& settings,
+                                                  std::size_t chests) const {
+  if (!built) {
+    if (*this == ChestRoomRecord{}) return std::nullopt;
+    return "a room that is only due, with what only a room under way holds";
+  }
   if (keys < 0 || keys > ChestRoom::kKeys) return fmt::format("{} keys", keys);
   if (chestsType.size() != chestState.size()) return "chests that differ in number";
+  if (chests > 0 && chestState.size() != chests)
+    return fmt::format("{} chests in a room of {}", chestState.size(), chests);
+  // It counts down an opening at a time, from at most the chests that there are.
+  const auto most = static_cast<int>(chestState.size());
+  if (rewardN > most || rewardN < -most - 1) return fmt::format("a best prize {} openings away", rewardN);
   const auto outside = [](int value, int last) { return value < 0 || value > last; };
   if (std::ranges::any_of(chestState, [&](int state) { return outside(state, 1); }))
     return "a chest neither open nor closed";
@@ -199,8 +208,18 @@ std::optional<ChestRoomRecord> ChestRoom::Stored() {
   const std::string text = Prefs::GetString(kRoomKey);
   std::string fault;
   std::optional<ChestRoomRecord> room = FromJson<ChestRoomRecord>(text, &fault);
-  if (room && !AllWhole(ParseJson(text))) fault = "a number that is not whole";
-  if (fault.empty() && room) fault = room->Fault(*CustomizeNode::instance()->settings).value_or("");
+  if (room) {
+    const nlohmann::json read = ParseJson(text);
+    if (!AllWhole(read)) fault = "a number that is not whole";
+    const nlohmann::json members = ParseJson(ToJson(ChestRoomRecord{}));
+    for (const auto& [member, value] : members.items())
+      if (fault.empty() && !read.contains(member)) fault = "no " + member;
+  }
+  if (fault.empty() && room) {
+    const Ref<GameManager> manager = GameManager::Instance();
+    const std::size_t chests = manager && manager->chestRoom ? manager->chestRoom->btns.size() : 0;
+    fault = room->Fault(*CustomizeNode::instance()->settings, chests).value_or("");
+  }
   if (fault.empty()) return room;
   Log::Warning("the stored chest room is forgotten, with nothing paid from it: " + fault);
   Forget();

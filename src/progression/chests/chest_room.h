@@ -42,9 +42,10 @@ class ChestRoomBtn : public Behaviour {
 /// A room as it stands, stored at each change so that a launch after a kill comes back to it.
 struct ChestRoomRecord {
   void Fields(JsonFields& json);
-  /// Why no room of the game could have stored it, the catalogue's room skins being those of `settings`;
-  /// nothing when one could, and always nothing for a room that is only due.
-  std::optional<std::string> Fault(const CustomizeSettings& settings) const;
+  /// Why no room of the game could have stored it, the catalogue's room skins being those of `settings` and
+  /// the room's chests `chests` in number (0: not known); nothing when one could.
+  std::optional<std::string> Fault(const CustomizeSettings& settings, std::size_t chests) const;
+  bool operator==(const ChestRoomRecord&) const = default;
 
   bool built = false;  // false while it is only due: the final is won and the room not entered yet
   std::vector<int> chestState, chestsType;

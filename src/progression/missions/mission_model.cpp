@@ -76,8 +76,8 @@ Signal<bool>& MissionModule::OnSetAutoshow() { return Events().setAutoshow; }
 Signal<>& MissionModule::OnLock() { return Events().lock; }
 int& MissionModule::minutesToUnlock() { return Events().minutesToUnlock; }
 
-MissionModule::MissionModule(const MissionSettings& settings, std::vector<MissionType> reached)
-    : _missionSettings(&settings), reached_(std::move(reached)) {
+MissionModule::MissionModule(const MissionSettings& settings, std::vector<MissionType> reached, bool on)
+    : _missionSettings(&settings), reached_(std::move(reached)), on_(on) {
   InitPrefs();
 }
 
@@ -101,7 +101,7 @@ MissionState MissionModule::LoadRecord(const Mission& mission) {
     JsonPrefsUtility::SetType(*state, key);
   } else if (state->State == StateType::Lock && !state->UnlockTime.empty() && HasCome(state->UnlockTime)) {
     JsonPrefsUtility::SetType(MissionExtension::SetToActive(*state), key);
-  } else if (CutTooLong(*state)) {
+  } else if (on_ && CutTooLong(*state)) {
     JsonPrefsUtility::SetType(*state, key);
   }
   return *state;

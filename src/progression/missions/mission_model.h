@@ -36,15 +36,17 @@ class MissionModule {
 
   /// Loads every record; an entry of the catalogue must outlive the module. The `reached` missions are done
   /// already, though nothing can report them any more: an active one among them counts as completed.
-  explicit MissionModule(const MissionSettings& settings, std::vector<MissionType> reached = {});
+  /// `reached`: goals met before the missions could hear of them. While the missions are off (`!on`), the
+  /// load cuts no wait either.
+  explicit MissionModule(const MissionSettings& settings, std::vector<MissionType> reached = {},
+                         bool on = true);
 
   void InitPrefs();
   bool HasAutoShow() const;
   void SetAutoShow(bool value);
   /// Now plus `minutesToUnlock`, as stored.
   std::string GetUnlockTime() const;
-  /// The longest wait that a claim could have started: the delay in force, or a day when the delay was
-  /// lowered since.
+  /// The longest wait that is kept: the delay in force, or a day when that is longer.
   static std::chrono::minutes LongestWait();
   /// The clock was set forward and back since the wait began, or the store was edited.
   static bool WaitsTooLong(DateTime unlockTime);
@@ -92,6 +94,7 @@ class MissionModule {
 
   const MissionSettings* _missionSettings;
   std::vector<MissionType> reached_;
+  bool on_;
   std::deque<MissionState> missions_;
 };
 

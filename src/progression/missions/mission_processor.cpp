@@ -23,10 +23,11 @@ void MissionProcessor::Awake() {
   // The tutorial is reported as it ends, so a player who is past it when the missions begin (who never had
   // one, or finished it before they came) has done what its mission asks. While missions are off, nothing
   // changes a mission: they begin at the first load that has them on.
-  std::vector<MissionType> reached;
   const Ref<MissionsMatch> match = MissionsMatch::Instance();
-  if (noTutorial && match && match->_isWork()) reached.push_back(MissionType::M6);
-  _missionModule = std::make_unique<MissionModule>(*_missionSettings, std::move(reached));
+  const bool on = match && match->_isWork();
+  std::vector<MissionType> reached;
+  if (noTutorial && on) reached.push_back(MissionType::M6);
+  _missionModule = std::make_unique<MissionModule>(*_missionSettings, std::move(reached), on);
   FillHandlerData();
   Completed::OnClaim().Subscribe(*this, [this](MissionType type) { ClaimMission(type); });
   Locked::OnUnlock().Subscribe(*this, [this](MissionType type) { UnlockMission(type); });
