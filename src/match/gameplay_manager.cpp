@@ -54,7 +54,7 @@ constexpr float kBallsReleaseDelay = 2;
 constexpr float kHintSlideSeconds = 0.3f;
 
 // Seconds left on the clock.
-constexpr float kPrewinTime = 10, kDangerTime = 6, kFinalWhistle = 1;
+constexpr float kDangerTime = 6, kFinalWhistle = 1;
 
 constexpr float kTextPop = 1.2f;
 constexpr float kSlowMotion = 0.2f;

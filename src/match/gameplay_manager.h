@@ -188,6 +188,8 @@ class GameplayManager : public SingletonMono<GameplayManager> {
   /// What follows a player's goal while the tutorial is pending: the table comes in, or the hints go.
   void FollowTutorialGoal();
   void RecordBasketHomes();
+  /// Seconds left on the clock below which a round, of any mode, begins its near-end effects.
+  static constexpr float kPrewinTime = 10;
   void StartPrewin();
 
   Ref<GameObject> scoresDotsMy, scoresDotsHis;

@@ -16,8 +16,11 @@ const std::string kFirstDayWon =
 TEST(Press, ChoosesTheControlByWhereItIs) {
   const std::pair<const char*, int> cases[] = {
       {"", 0},  // without a choice, the first that a finger reaches
-      {" in Day2", 1}, {" in Days/Day2/Play", 1}, {" in Canvas/ChallengeMenu/Panel/List/Days/Day2", 1},
+      {" in Day2", 1},
+      {" in Days/Day2/Play", 1},
+      {" in Canvas/ChallengeMenu/Panel/List/Days/Day2", 1},
       {" in Day1", 0},
+      {" in /Canvas/ChallengeMenu/Panel/List/Days/Day2", 1},
   };
   for (const auto& [place, day] : cases) {
     Playtest game;
@@ -37,6 +40,8 @@ TEST(Press, AFailureListsEveryControlBoundToTheAction) {
        {"bound to ChallengeBtn.Activate are: [Canvas/ChallengeMenu/Panel/List/Days/Day1/Play, not in ay2]",
         "[Canvas/ChallengeMenu/Panel/List/Days/Day2/Play, not in ay2]",
         "[Canvas/ChallengeMenu/Panel/List/Days/Day3/Play, not in ay2, out of reach]"}},
+      // From the root, the path is whole.
+      {" in /Days/Day2", {"[Canvas/ChallengeMenu/Panel/List/Days/Day2/Play, not in /Days/Day2]"}},
       {" in Day3",
        {"[Canvas/ChallengeMenu/Panel/List/Days/Day3/Play, out of reach]", "Day2/Play, not in Day3]"}},
       {" now in Day2", {"Day2/Play, another argument]"}},

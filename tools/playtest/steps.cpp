@@ -68,12 +68,14 @@ struct Wanted {
   }
 
   /// The control's object, or one above it, has a path that ends in `place` by whole names: "Day13" and
-  /// "Days/Day13/Play" are both where the play button of the thirteenth day is.
+  /// "Days/Day13/Play" are both where the play button of the thirteenth day is. A place that begins with "/"
+  /// is the whole path from the root, as the scenes write one.
   bool Placed(const Button& button) const {
     if (place.empty()) return true;
+    const bool fromTheRoot = place.starts_with('/');
     for (const GameObject* at = &button.object(); at; at = at->Parent()) {
       const std::string path = at->Path();
-      if (path == place || path.ends_with("/" + place)) return true;
+      if (fromTheRoot ? "/" + path == place : path == place || path.ends_with("/" + place)) return true;
     }
     return false;
   }

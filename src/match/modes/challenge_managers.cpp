@@ -19,7 +19,6 @@
 namespace rimshot {
 namespace {
 
-constexpr float kPrewinTime = 10;  // seconds left
 constexpr int kLinesTarget = 5, kScoreTarget = 50, kStormTarget = 10, kWindyTarget = 5;
 constexpr int kWavesTarget = 10, kReshuffleTarget = 20, kDecreaseTarget = 10;
 constexpr float kChallengeSeconds = 60;

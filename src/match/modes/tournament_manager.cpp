@@ -23,7 +23,7 @@ constexpr std::pair<MoveMode, unsigned> kBossMoves[] = {
     {MoveMode::Teleport, GameplayManager::Teleport},
 };
 
-constexpr int kFirstLevelWithBotSkins = 8;
+constexpr int kFirstLevelWithBotSkins = Ladder::FirstLevelOf(2);  // the third tournament
 
 /// The page of hoops from which the bot dresses; none in a first round.
 std::optional<int> DrawBotPage(Ladder::Round round) {

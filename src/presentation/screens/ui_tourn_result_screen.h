@@ -24,7 +24,7 @@ class UIWinScreen : public Behaviour {
   Ref<Text> winText;
 
   Ref<GameObject> tournament;                    // the ladder
-  std::vector<Ref<Text>> tournStagesText;        // all four stages
+  std::vector<Ref<Text>> tournStagesText;        // one for each round of the ladder
   std::vector<Ref<Animator>> tournStages;        // those before the final
   std::vector<Ref<GameObject>> tournStagesNext;  // likewise
   Ref<Transform> tournCupNext;

@@ -41,10 +41,12 @@ const Vec2 kPanelAway{1, -0.2f}, kPanelShown{1, 0.59f};
 constexpr float kRowHeight = 430, kListTop = 0, kListEnd = 2630;
 constexpr int kDaysPerRow = 3, kLastScrolledDay = 21;
 
-constexpr std::array<const char*, 5> kNameKeys{"score", "reverse_name", "storm", "lines", "decrease_name"};
-constexpr std::array<const char*, 5> kDescriptionKeys{"score_points_minute", "score_hoops_ball",
-                                                      "win_opponent_bad_weather", "catch_balls_their_way",
-                                                      "decrease_description"};
+// The texts of each kind of challenge, in the order of `ChallengeBtn::Challenge`.
+constexpr std::array kNameKeys{"score", "reverse_name", "storm", "lines", "decrease_name"};
+constexpr std::array kDescriptionKeys{"score_points_minute", "score_hoops_ball", "win_opponent_bad_weather",
+                                      "catch_balls_their_way", "decrease_description"};
+static_assert(kNameKeys.size() == ChallengeBtn::kKinds && kDescriptionKeys.size() == ChallengeBtn::kKinds,
+              "a name and a description for each kind of challenge");
 
 std::string TwoDigits(long long value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
 
@@ -259,9 +261,10 @@ void ChallengeNode::Init() {
     const bool waits = dated && !candidate->CouldBeOpened();
     SetChallengeText(waits ? std::max(candidate->buttonN - 1, 0) : candidate->buttonN);
   }
-  for (int scene = 0; scene < std::ssize(challengeNames); ++scene) {
-    challengeNames[scene] = Localized(kNameKeys[(scene + 4) % 5]);
-    descriptionText[scene] = Localized(kDescriptionKeys[(scene + 4) % 5]);
+  for (int kind = 0; kind < ChallengeBtn::kKinds; ++kind) {
+    const int scene = ChallengeBtn::SceneIndex(static_cast<ChallengeBtn::Challenge>(kind));
+    challengeNames.at(scene) = Localized(kNameKeys[kind]);
+    descriptionText.at(scene) = Localized(kDescriptionKeys[kind]);
   }
   for (const auto& btn : btns) btn->ButtonUpdate();
 }
@@ -369,7 +372,7 @@ void ChallengeNode::StartChallenge1() {
 }
 
 void ChallengeNode::StartChallenge(int challengeType) {
-  if (challengeType < 0 || challengeType >= std::ssize(kNameKeys))
+  if (challengeType < 0 || challengeType >= ChallengeBtn::kKinds)
     throw std::out_of_range("challenge kind " + std::to_string(challengeType));
   sceneLoader->StartChallenge(ChallengeBtn::SceneIndex(static_cast<ChallengeBtn::Challenge>(challengeType)));
 }

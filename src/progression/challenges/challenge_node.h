@@ -25,6 +25,9 @@ class UIButton;
 class ChallengeBtn : public Behaviour {
  public:
   enum class Challenge { Score, Reverse, Wind, Lines, Decrease };
+  /// The tables of the kinds are sized from this: a kind added after it takes its place here.
+  static constexpr Challenge kLastKind = Challenge::Decrease;
+  static constexpr int kKinds = static_cast<int>(kLastKind) + 1;
   enum class State { Locked, Open, Completed };
 
   static void Describe(Type<ChallengeBtn>& type);
@@ -121,7 +124,7 @@ class ChallengeNode : public Behaviour {
   BooleanReference firstChallengePlayed;
   std::vector<Ref<ChallengeBtn>> btns;
   Ref<Text> challengeHeader, challengeDay, challengeName, challengeDescription;
-  std::array<std::string, 5> challengeNames, descriptionText;  // by scene index
+  std::array<std::string, ChallengeBtn::kKinds> challengeNames, descriptionText;  // by scene index
   bool adLoaded = false;
   Ref<SceneLoaderSO> sceneLoader;
   FirstChallengeRestriction firstChallengeRestriction = FirstChallengeRestriction::AdToReplay;

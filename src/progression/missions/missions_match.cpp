@@ -30,7 +30,11 @@ std::optional<int> Filter(MissionType type, const MissionsMatch::Value& value) {
     case MissionType::M7:
       if (happened && *happened) return 1;
       break;
-    default: break;
+    // No mission counts these. Each kind is named, so that one added to `MissionType` stops the build here
+    // until it is told what it counts.
+    case MissionType::None:
+    case MissionType::M9:
+    case MissionType::M10: break;
   }
   return std::nullopt;
 }
