@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/host/main_loop.h"
 #include "engine/platform/crash_reports.h"
 #include "engine/platform/data_folder.h"

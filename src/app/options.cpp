@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/strings.h"
 #include "engine/platform/web.h"
 #include "publisher_sdk/config/remote_config.h"
 
@@ -36,27 +37,6 @@ std::string CheckAddress(const std::string& url) {
 }
 
 }  // namespace
-
-// A line end shows as \n and every other control character, those of Unicode's second set too, by its bytes
-// as \xNN. Nothing else changes, so that a value in any script reads as it was typed.
-std::string OneLine(std::string_view text) {
-  std::string shown;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    const bool secondSet =
-        byte == 0xc2 && at + 1 < text.size() && (static_cast<unsigned char>(text[at + 1]) & 0xe0) == 0x80;
-    if (byte == '\n') {
-      shown += "\\n";
-    } else if (byte < 0x20 || byte == 0x7f) {
-      shown += fmt::format("\\x{:02x}", byte);
-    } else if (secondSet) {
-      shown += fmt::format("\\xc2\\x{:02x}", static_cast<unsigned char>(text[++at]));
-    } else {
-      shown += text[at];
-    }
-  }
-  return shown;
-}
 
 Options Options::Parse(int argc, char** argv, const std::string& about,
                        const std::function<void(CLI::App&)>& addMore) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/math.h"
 
@@ -26,8 +25,5 @@ struct Options {
   std::string publisher;
   bool debug = false;
 };
-
-/// The text as it can be shown on one line of the terminal: its control characters are written as escapes.
-std::string OneLine(std::string_view text);
 
 }  // namespace rimshot

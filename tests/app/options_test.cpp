@@ -36,6 +36,10 @@ TEST(Options, ShowAValueThatTheyRefuseWithItsControlCharactersEscaped) {
       {{"--language", "e\nn"}, "--language: 'e\\nn'" + languages},
       {{"--language", "\x1b[2J\rde"}, "--language: '\\x1b[2J\\x0dde'" + languages},
       {{"--language", "\u009b31m\x7f"}, "--language: '\\xc2\\x9b31m\\x7f'" + languages},
+      {{"--language",
+        "\x9b"
+        "31m"},
+       "--language: '\\x9b31m'" + languages},
       {{"--language", "français"}, "--language: 'français'" + languages},
       {{"--publisher", "http://a\nb"}, "--publisher: 'http://a\\nb' is not an http or https address"},
       {{"--publisher", "\thttps://x"}, "--publisher: '\\x09https://x' is not an http or https address"},

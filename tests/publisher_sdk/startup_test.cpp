@@ -1,9 +1,16 @@
+#include <fmt/core.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/platform/crash_reports.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/web.h"
+#include "publisher_sdk/ads/ads_manager.h"
+#include "publisher_sdk/ads/impression_log_manager.h"
 #include "publisher_sdk/config/publisher_settings.h"
 #include "publisher_sdk/sdk_test.h"
 #include "publisher_sdk/startup/internet_reachability_service.h"
@@ -114,6 +121,91 @@ TEST_F(StartUp, DamagedFilesAreReportedAndTheGameKeepsItsTexts) {
   EXPECT_THAT(Extras("rcm_initLocal_exception"), ElementsAre(EndsWith(" Data size: 3 data: {\"a")));
   EXPECT_EQ(PyxKit::getLocalizedString("day"), "Day");
   EXPECT_THAT(Stored("pyxkit.json"), MatchesRegex(R"(\{"idfv":"[0-9a-f]{32}","consetWasGranted":false,.*)"));
+}
+
+// A sparse file that claims gigabytes would stall the launch for seconds, and could take all its memory.
+TEST_F(StartUp, OwnFilesLargerThanAnyTheGameWritesAreSetAsideAndTheLaunchGoesOn) {
+  online_ = false;
+  constexpr const char* kLarge[] = {"pyxkit.json", "pyxkit_impression_log.txt", kCache,
+                                    "pyxkit_attribution_settings"};
+  constexpr std::uintmax_t kSize = 3ull << 30;
+  for (const char* file : kLarge) {
+    WriteFile(folder_.PathOf(file), "{}");
+    std::filesystem::resize_file(folder_.PathOf(file), kSize);
+  }
+  std::vector<std::string> errors;
+  Launch([&] {
+    Log::Written().Subscribe(*this, [&](const LogEntry& entry) {
+      if (entry.level == LogLevel::Error) errors.push_back(entry.text);
+    });
+  });
+  std::vector<Matcher<std::string>> lines;
+  for (const char* file : kLarge) {
+    const std::string path = folder_.PathOf(file);
+    lines.push_back(StrEq(fmt::format(
+        "{} is larger than {} bytes, more than the game ever writes there; kept as {}", path,
+        file == std::string("pyxkit_impression_log.txt") ? ImpressionLogManager::kMaxBytes : kOwnFileLimit,
+        path + ".damaged")));
+    EXPECT_EQ(std::filesystem::file_size(path + ".damaged"), kSize) << file;
+  }
+  EXPECT_THAT(errors, UnorderedElementsAreArray(lines));
+  EXPECT_EQ(PyxKit::getLocalizedString("day"), "Day");
+  EXPECT_THAT(Stored("pyxkit.json"), MatchesRegex(R"(\{"idfv":"[0-9a-f]{32}",.*)"));
+  EXPECT_THAT(Stored("pyxkit_impression_log.txt"), StartsWith(R"({"FirstStartTimestamp":1800000000,)"));
+}
+
+// Another user's files, say from a run through sudo, are not damaged: each is left as it is, with one line
+// that names it, while the run plays on with what it would have without it. So their owner finds the same
+// device id, answers and milestones, and no milestone is sent twice.
+TEST_F(StartUp, FilesOfAnotherUserAreLeftAsTheyAreWithOneLineEach) {
+  if (geteuid() != 0) GTEST_SKIP() << "another user's files are made as root";
+  constexpr uid_t kNobody = 65534;
+  constexpr const char* kTheirs[] = {"pyxkit.json", "pyxkit_impression_log.txt", kCache};
+  publisher_.EditConfig("ads_settings.ping_events", R"("imp_d1_2")");
+  const auto watchAnAd = [&] { AdsManager::saveNewImpression("r", Utils::currentTimestamp(), ""); };
+  Launch();
+  EXPECT_TRUE(PyxKit::showCustomRateAppPopup());
+  watchAnAd();
+  ASSERT_THAT(Events("imp_d1_2"), SizeIs(1));
+  const std::string deviceId = PyxKit::runtimeInfo().idfv;
+  std::map<std::string, std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+    EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
+  EXPECT_EQ(chown(folder_.path().c_str(), kNobody, kNobody), 0);
+  for (const char* file : kTheirs) {
+    kept[file] = Stored(file);
+    EXPECT_EQ(chown(folder_.PathOf(file).c_str(), 0, 0), 0);
+    EXPECT_EQ(chmod(folder_.PathOf(file).c_str(), 0600), 0);
+  }
+  publisher_.EditConfig("game_settings.gems_gap", "2");
+
+  ASSERT_EQ(seteuid(kNobody), 0);
+  std::vector<std::string> errors;
+  Launch([&] {
+    Log::Written().Subscribe(*this, [&](const LogEntry& entry) {
+      if (entry.level == LogLevel::Error) errors.push_back(entry.text);
+    });
+  });
+  EXPECT_EQ(PyxKit::gameConfig().gems_gap, 2) << "the download is used all the same";
+  watchAnAd();
+  EXPECT_THAT(Events("imp_d1_2"), IsEmpty());
+  PyxKit::showRateAppPopup();
+  EXPECT_EQ(seteuid(0), 0);
+
+  const auto cannotRead = [&](const char* file) {
+    return "cannot read " + folder_.PathOf(file) + ": Permission denied";
+  };
+  EXPECT_THAT(errors, UnorderedElementsAre("PyxKit storage init exception:" + cannotRead("pyxkit.json"),
+                                           cannotRead("pyxkit_impression_log.txt"), cannotRead(kCache)));
+  for (const char* file : kTheirs) {
+    EXPECT_TRUE(Stored(file) == kept[file]) << file;
+    EXPECT_FALSE(std::filesystem::exists(folder_.PathOf(file) + ".damaged")) << file;
+  }
+  Launch();
+  EXPECT_EQ(PyxKit::runtimeInfo().idfv, deviceId);
+  EXPECT_FALSE(PyxKit::showCustomRateAppPopup());
+  watchAnAd();
+  EXPECT_THAT(Events("imp_d1_2"), IsEmpty());
 }
 
 TEST_F(StartUp, ADocumentWithoutMessagesLeavesTheGameItsOwn) {

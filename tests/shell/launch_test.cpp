@@ -49,5 +49,21 @@ TEST(Launch, ReachesTheMenuWithAPipeOrAFolderWhereverItsFilesBelongAndSetsEachAs
   }
 }
 
+// A line of the log names the data folder as it is, line ends and all, and each shows on a line of its own.
+TEST(Launch, ShowsEachLineOfTheLogOnOneLineWhateverTheDataFolderIsCalled) {
+  const DataFolder folder;
+  const std::string odd = folder.PathOf("nl\ndir\x1b[2J");
+  std::filesystem::create_directory(odd);
+  ASSERT_EQ(mkfifo((odd + "/pyxkit.json").c_str(), 0600), 0);
+  Playtest game({.dataDir = odd});
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(game.Run("state returning_player\nlaunch\nexpect text Tap to start"));
+  const std::string shown = "\n" + testing::internal::GetCapturedStderr();
+  const std::string escaped = folder.PathOf("nl\\ndir\\x1b[2J");
+  EXPECT_THAT(shown, testing::HasSubstr("\nerror: " + escaped + "/pyxkit.json is not a file; kept as " +
+                                        escaped + "/pyxkit.json.damaged\n"));
+  EXPECT_THAT(shown, testing::Not(testing::ContainsRegex("\n(dir|\x1b)")));
+}
+
 }  // namespace
 }  // namespace rimshot

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/global.h"
+#include "engine/core/strings.h"
 
 namespace rimshot::Log {
 namespace {
@@ -36,8 +37,8 @@ std::string TerminalLine(const LogEntry& entry) {
     cut = fmt::format(" ... ({} more bytes)", text.size() - end);
     text = text.substr(0, end);
   }
-  return fmt::format("{}{}{}{}{}\n", kPrefixes[static_cast<int>(entry.level)], entry.origin,
-                     entry.origin.empty() ? "" : ": ", text, cut);
+  return fmt::format("{}{}{}{}{}\n", kPrefixes[static_cast<int>(entry.level)], OneLine(entry.origin),
+                     entry.origin.empty() ? "" : ": ", OneLine(text), cut);
 }
 
 void Info(std::string_view text) { Write({LogLevel::Info, std::string(text)}); }

@@ -30,7 +30,8 @@ Signal<const LogEntry&>& Written();
 
 /// How an entry shows on standard error. Subscribers get the whole of it; the terminal gets an information
 /// longer than `kTerminalLength` cut there, with the size of what it left out, so that a downloaded document
-/// does not fill a line of tens of kilobytes. Warnings and errors show whole.
+/// does not fill a line of tens of kilobytes. Warnings and errors show whole. Either shows on one line, its
+/// control characters escaped (`OneLine`), so that a name with a line end in it cannot split it.
 inline constexpr std::size_t kTerminalLength = 240;
 std::string TerminalLine(const LogEntry& entry);
 

@@ -7,6 +7,56 @@
 #include <utility>
 
 namespace rimshot {
+namespace {
+
+/// How many bytes the well-formed UTF-8 letter at the start of `text` takes: 0 when there is none there.
+std::size_t LetterLength(std::string_view text) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 4;
+  unsigned char low = 0x80, high = 0xbf;  // of the second byte: no letter is written longer than it need be
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    low = lead == 0xe0 ? 0xa0 : low;
+    high = lead == 0xed ? 0x9f : high;  // not a half of a UTF-16 pair
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    low = lead == 0xf0 ? 0x90 : low;
+    high = lead == 0xf4 ? 0x8f : high;  // not past the last letter of Unicode
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t at = 2; at < length; ++at) {
+    if ((byte(at) & 0xc0) != 0x80) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string OneLine(std::string_view text) {
+  std::string shown;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = LetterLength(text.substr(at));
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const bool control = length == 1
+                             ? lead < 0x20 || lead == 0x7f
+                             : length == 2 && lead == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0;
+    const std::string_view letter = text.substr(at, std::max<std::size_t>(length, 1));
+    if (lead == '\n') {
+      shown += "\\n";
+    } else if (length == 0 || control) {
+      for (const char byte : letter) shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+    } else {
+      shown += letter;
+    }
+    at += letter.size();
+  }
+  return shown;
+}
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string> pieces;

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -66,6 +68,46 @@ bool Taken(const std::string& path) {
   return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
+/// The whole file, or nothing with `error` set: EFBIG when it holds more than `limit` bytes. A sparse file
+/// that claims gigabytes is found out before anything is read, and one that grows while it is read once it
+/// passes.
+std::optional<std::string> ReadUpTo(const std::string& path, std::size_t limit, int& error) {
+  const Descriptor file(Open(path, O_RDONLY));
+  struct stat status {};
+  std::string content;
+  if (!IsFile(file, status)) {
+    error = errno;
+  } else if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+    error = EFBIG;
+  } else {
+    for (;;) {
+      char block[1 << 14];
+      const ssize_t count = read(file.get(), block, sizeof block);
+      if (count == 0) return content;
+      if (count > 0 && content.append(block, count).size() > limit) {
+        error = EFBIG;
+        break;
+      }
+      if (count < 0 && errno != EINTR) {
+        error = errno;
+        break;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+/// Moves what is at `path` to the first free name of `path.damaged`, `path.damaged2` and on, with one line of
+/// the log that says what is wrong with it.
+void SetAside(const std::string& path, std::string_view wrong) {
+  std::string aside = path + ".damaged";
+  for (int copy = 2; Taken(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
+  if (std::rename(path.c_str(), aside.c_str()) != 0)
+    throw std::system_error(errno, std::generic_category(),
+                            fmt::format("{} {}, and cannot be set aside", path, wrong));
+  Log::Error(fmt::format("{} {}; kept as {}", path, wrong, aside));
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -74,21 +116,8 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  const Descriptor file(Open(path, O_RDONLY));
-  struct stat status {};
-  if (!IsFile(file, status)) return std::nullopt;
-  std::string content;
-  char block[1 << 14];
-  for (;;) {
-    const ssize_t count = read(file.get(), block, sizeof block);
-    if (count > 0) {
-      content.append(block, count);
-    } else if (count == 0) {
-      return content;
-    } else if (errno != EINTR) {
-      return std::nullopt;
-    }
-  }
+  int ignored = 0;
+  return ReadUpTo(path, std::string::npos, ignored);
 }
 
 void WriteFile(const std::string& path, std::string_view content) {
@@ -122,22 +151,17 @@ void AppendToFile(const std::string& path, std::string_view content) {
 
 void SetAsideWhatIsNoFile(const std::string& path) {
   std::error_code ignored;
-  if (!Taken(path) || std::filesystem::is_regular_file(path, ignored)) return;
-  std::string aside = path + ".damaged";
-  for (int copy = 2; Taken(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
-  if (std::rename(path.c_str(), aside.c_str()) != 0)
-    throw std::system_error(errno, std::generic_category(), path + " is not a file, and cannot be set aside");
-  Log::Error(fmt::format("{} is not a file; kept as {}", path, aside));
+  if (Taken(path) && !std::filesystem::is_regular_file(path, ignored)) SetAside(path, "is not a file");
 }
 
-std::optional<std::string> ReadOwnFile(const std::string& path) {
-  try {
-    SetAsideWhatIsNoFile(path);
-  } catch (const std::system_error& error) {
-    Log::Error(error.what());
-    return std::nullopt;
-  }
-  return ReadFile(path);
+std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t limit) {
+  SetAsideWhatIsNoFile(path);
+  int error = 0;
+  if (auto content = ReadUpTo(path, limit, error)) return content;
+  if (error == ENOENT) return std::nullopt;
+  if (error != EFBIG) throw std::system_error(error, std::generic_category(), "cannot read " + path);
+  SetAside(path, fmt::format("is larger than {} bytes, more than the game ever writes there", limit));
+  return std::nullopt;
 }
 
 }  // namespace rimshot

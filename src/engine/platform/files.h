@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,13 @@ void AppendToFile(const std::string& path, std::string_view content);
 /// `std::system_error` when the folder does not let it go.
 void SetAsideWhatIsNoFile(const std::string& path);
 
-/// One of the game's own files, as `ReadFile` reads it, once a non-file in its place is set aside; when it
-/// cannot be, one line says so and the file reads as missing.
-std::optional<std::string> ReadOwnFile(const std::string& path);
+/// The most that one of the game's own small files can hold: more is none that the game wrote.
+inline constexpr std::size_t kOwnFileLimit = 4 << 20;
+
+/// One of the game's own files, whole, or nothing when there is none. A non-file in its place, or a file of
+/// more than `limit` bytes, is damaged: it is set aside with one line of the log, and reads as missing.
+/// Throws `std::system_error` when the file is there but cannot be read whole (another user's, say), or when
+/// what is damaged cannot be set aside: nothing may then be written over it.
+std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t limit = kOwnFileLimit);
 
 }  // namespace rimshot

@@ -55,12 +55,9 @@ void ImpressionData::Fields(JsonFields& json) {
 ImpressionLogManager& ImpressionLogManager::Instance() { return Global<ImpressionLogManager>(); }
 
 void ImpressionLogManager::Init() {
-  try {
-    SetAsideWhatIsNoFile(DataPath(kFileName));
-  } catch (const std::system_error& error) {
-    Log::Error(error.what());
-  }
-  if (FileExists(DataPath(kFileName))) return ReadAllImpressions();
+  const std::lock_guard lock(_lockObject);
+  if (ReadTheFile()) return;
+  if (!unreadable_.empty()) return Log::Error(unreadable_);
   ImpressionData.FirstStartTimestamp = Utils::currentTimestamp();
   SaveImpressionData();
 }
@@ -80,21 +77,38 @@ void ImpressionLogManager::SaveNewImpression(ImpressionObject impressionObject,
   CheckImpressionStates();
 }
 
-void ImpressionLogManager::ReadAllImpressions() {
+void ImpressionLogManager::ReadAllImpressions() { ReadTheFile(); }
+
+// A file that is there but cannot be read, another user's say, is left as it is: nothing is written over it,
+// and no milestone is sent that it may hold as sent already, until it can be read again.
+bool ImpressionLogManager::ReadTheFile() {
   const std::lock_guard lock(_lockObject);
-  std::string error = "the file cannot be read";
-  if (const auto text = ReadFile(DataPath(kFileName))) {
-    PyxKitDebug::Log("ZRImpressionManager: " + *text);
-    if (auto stored = FromJson<rimshot::ImpressionData>(text->empty() ? "{}" : *text, &error)) {
-      ImpressionData = std::move(*stored);
-      return;
-    }
+  std::optional<std::string> text;
+  try {
+    text = ReadOwnFile(DataPath(kFileName), kMaxBytes);
+    unreadable_.clear();
+  } catch (const std::system_error& error) {
+    unreadable_ = error.what();
+    PyxKitDebug::Log("ReadAllImpressions error: " + unreadable_);
+    return false;
   }
-  PyxKitDebug::Log("ReadAllImpressions error: " + error);
+  if (!text) {
+    PyxKitDebug::Log("ReadAllImpressions error: there is no " + DataPath(kFileName));
+    return false;
+  }
+  PyxKitDebug::Log("ZRImpressionManager: " + *text);
+  std::string error;
+  if (auto stored = FromJson<rimshot::ImpressionData>(text->empty() ? "{}" : *text, &error)) {
+    ImpressionData = std::move(*stored);
+  } else {
+    PyxKitDebug::Log("ReadAllImpressions error: " + error);
+  }
+  return true;
 }
 
 void ImpressionLogManager::SaveImpressionData() {
   const std::lock_guard lock(_lockObject);
+  if (!unreadable_.empty()) return;
   try {
     WriteFile(DataPath(kFileName), ToJson(ImpressionData));
   } catch (const std::system_error& error) {
@@ -104,6 +118,7 @@ void ImpressionLogManager::SaveImpressionData() {
 
 void ImpressionLogManager::CheckImpressionStates() {
   ReadAllImpressions();
+  if (!unreadable_.empty()) return;
   const std::string& pingEvents = PyxKit::remoteConfig().ads_settings.ping_events;
   if (pingEvents.empty()) return PyxKitDebug::Log("ImpressionLogManager. Server events not found");
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ struct ImpressionData {
 /// Failures go to the debug log.
 class ImpressionLogManager {
  public:
+  /// An ad takes some 45 bytes of the file, which is never trimmed: room for a few hundred thousand.
+  static constexpr std::size_t kMaxBytes = 16 << 20;
+
   static ImpressionLogManager& Instance();
 
   void Init();
@@ -45,7 +49,11 @@ class ImpressionLogManager {
   rimshot::ImpressionData ImpressionData;
 
  private:
+  /// True when there is a file, read or damaged.
+  bool ReadTheFile();
+
   std::recursive_mutex _lockObject;
+  std::string unreadable_;  // why the file there could not be read when it was last tried; "" when it could
 };
 
 }  // namespace rimshot

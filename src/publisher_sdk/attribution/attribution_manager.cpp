@@ -1,6 +1,7 @@
 #include "publisher_sdk/attribution/attribution_manager.h"
 
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
@@ -53,8 +54,12 @@ KeyAttributionLibrary* KeyBasedInstance() {
 
 void AttributionManager::RunAttribution() {
   PyxKitDebug::Log("PyxKit: AttributionManager RunAttribution");
-  const std::string settings = ReadOwnFile(DataPath("pyxkit_attribution_settings"))
-                                   .value_or(Global<PublisherSettings>().embeddedAttribution);
+  std::string settings = Global<PublisherSettings>().embeddedAttribution;
+  try {
+    settings = ReadOwnFile(DataPath("pyxkit_attribution_settings")).value_or(settings);
+  } catch (const std::system_error& error) {
+    Log::Error(error.what());
+  }
   try {
     if (StartTokenBased(settings)) return ReportChoice(kTokenBased);
   } catch (const std::exception& error) {

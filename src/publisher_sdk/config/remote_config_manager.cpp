@@ -21,6 +21,7 @@ constexpr float kDownloadTimeout = 5;
 struct State {
   bool initialized = false;
   bool shouldInitLocal = true;
+  bool cacheUnreadable = false;  // then the download is not saved over it
   std::shared_ptr<RemoteConfig> config = std::make_shared<RemoteConfig>();
 };
 
@@ -59,7 +60,7 @@ void AdoptDownload(const WebResponse& response, const std::string& cachePath) {
   AnalyticsEvent::trackEvent("config_loaded", "network");
   constexpr char kEvent[] = "rcm_initRoutine_exception: ";
   constexpr char kStep[] = "RemoteConfigManager initRoutine";
-  if (!Adopt(response.body, kEvent, kStep)) return;
+  if (!Adopt(response.body, kEvent, kStep) || Global<State>().cacheUnreadable) return;
   PyxKitDebug::Log("Saving config to " + cachePath);
   try {
     WriteFile(cachePath, response.body);
@@ -79,7 +80,13 @@ std::string DownloadAddress(const std::string& appKey, const RuntimeInfo& info) 
 
 void RemoteConfigManager::initLocal(const std::string& appKey, const std::string& appVersion) {
   Global<State>().shouldInitLocal = false;
-  const auto cached = ReadOwnFile(DataPath(LocalConfigName(appKey, appVersion)));
+  std::optional<std::string> cached;
+  try {
+    cached = ReadOwnFile(DataPath(LocalConfigName(appKey, appVersion)));
+  } catch (const std::system_error& error) {
+    Log::Error(error.what());
+    Global<State>().cacheUnreadable = true;
+  }
   if (cached && AdoptLocal(*cached, "cached")) return;
   const std::string& embedded = Global<PublisherSettings>().embeddedConfig;
   if (!embedded.empty()) AdoptLocal(embedded, "embedded");

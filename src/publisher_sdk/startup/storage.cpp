@@ -12,16 +12,6 @@ namespace {
 
 constexpr char kFileName[] = "pyxkit.json";
 
-StorageData Load() {
-  const auto text = ReadOwnFile(DataPath(kFileName));
-  if (!text) return {};
-  std::string error;
-  const auto stored = FromJson<StorageData>(*text, &error);
-  if (!stored) Log::Error("PyxKit storage init exception:" + error);
-  if (stored) PyxKitDebug::Log("Loaded PyxKit storage config " + *text);
-  return stored.value_or(StorageData{});
-}
-
 }  // namespace
 
 void StorageData::Fields(JsonFields& json) {
@@ -30,7 +20,26 @@ void StorageData::Fields(JsonFields& json) {
   json("rateAppPopupWasShowed", rateAppPopupWasShowed);
 }
 
-Storage::Storage() : StorageData(Load()) {}
+// A file that is there but cannot be read, another user's say, is left as it is for the run: the game plays
+// on with the defaults and saves nothing over it. A damaged one is replaced at the next save.
+Storage::Storage() {
+  std::optional<std::string> text;
+  try {
+    text = ReadOwnFile(DataPath(kFileName));
+  } catch (const std::system_error& error) {
+    Log::Error(std::string("PyxKit storage init exception:") + error.what());
+    unreadable_ = true;
+  }
+  if (!text) return;
+  std::string error;
+  const auto stored = FromJson<StorageData>(*text, &error);
+  if (!stored) {
+    Log::Error("PyxKit storage init exception:" + error);
+    return;
+  }
+  PyxKitDebug::Log("Loaded PyxKit storage config " + *text);
+  static_cast<StorageData&>(*this) = *stored;
+}
 
 Storage& Storage::instance() { return Global<Storage>(); }
 
@@ -38,6 +47,7 @@ void Storage::save() const {
   const std::string json = ToJson(*this);
   const std::string path = DataPath(kFileName);
   PyxKitDebug::LogFormat("Saving PyxKit storage config {} to {}", json, path);
+  if (unreadable_) return;
   try {
     WriteFile(path, json);
   } catch (const std::system_error& error) {

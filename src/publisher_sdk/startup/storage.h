@@ -28,6 +28,9 @@ class Storage : public StorageData {
 
   static Storage& instance();
   void save() const;
+
+ private:
+  bool unreadable_ = false;  // at load: then nothing is saved over it
 };
 
 }  // namespace rimshot

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/core/strings.h"
 #include "engine/core/type_name.h"
 
 namespace rimshot {
@@ -70,6 +71,43 @@ TEST(TerminalLine, CutsALongInformationOnlyAndNeverInsideALetter) {
       std::string(Log::kTerminalLength - 1, 'a') + "\u00e9\u00e9";  // é straddles the cut
   const std::string cut = Log::TerminalLine({LogLevel::Info, letters});
   EXPECT_EQ(cut.substr(0, Log::kTerminalLength), std::string(Log::kTerminalLength - 1, 'a') + " ");
+}
+
+// A data folder's name with a line end in it cannot split a line, nor an escape sequence clear the terminal;
+// subscribers are given the text as it is.
+TEST(TerminalLine, ShowsEveryEntryOnOneLineWithItsControlCharactersEscaped) {
+  EXPECT_EQ(Log::TerminalLine({LogLevel::Error, "/x/nl\ndir/pyxkit.json is not a file"}),
+            "error: /x/nl\\ndir/pyxkit.json is not a file\n");
+  EXPECT_EQ(Log::TerminalLine({LogLevel::Info,
+                               "\x1b[2J\x9b"
+                               "31m"}),
+            "\\x1b[2J\\x9b31m\n");
+  EXPECT_EQ(Log::TerminalLine({LogLevel::Exception, "a\rb", "step\n"}), "exception: step\\n: a\\x0db\n");
+}
+
+// Bytes that are no letter of UTF-8 show as escapes too, for a terminal of an older 8-bit set would take some
+// of them for controls; a letter of any script shows as it is.
+TEST(OneLine, EscapesControlCharactersAndWhatIsNoLetterAndNothingElse) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } kCases[] = {
+      {"a\nb\tc\x7f", "a\\nb\\x09c\\x7f"},
+      {"\xc2\x9b"
+       "31m\xc2\x85",
+       "\\xc2\\x9b31m\\xc2\\x85"},  // the second set of controls
+      {"\x9b"
+       "31m",
+       "\\x9b31m"},                                                             // one of them as a lone byte
+      {"\xe2\x82", "\\xe2\\x82"},                                               // a letter cut short
+      {"\xc0\xaf\xe0\x80\xaf", "\\xc0\\xaf\\xe0\\x80\\xaf"},                    // written longer than need be
+      {"\xed\xa0\x80\xf4\x90\x80\x80", "\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80"},  // no letter of Unicode
+      {"fran\xc3\xa7"
+       "ais \xc2\xa0 \xe6\x97\xa5 \xf0\x9f\x8f\x80",
+       "fran\xc3\xa7"
+       "ais \xc2\xa0 \xe6\x97\xa5 \xf0\x9f\x8f\x80"},
+  };
+  for (const auto& [text, shown] : kCases) EXPECT_EQ(OneLine(text), shown) << shown;
 }
 
 }  // namespace

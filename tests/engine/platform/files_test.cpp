@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,6 +17,10 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+constexpr uid_t kNobody = 65534;  // permissions do not bind root
 
 enum class Shape { Pipe, Folder, LinkToNothing };
 
@@ -96,20 +101,75 @@ TEST_F(Files, AWriteOrAnAppendSetsANonFileInItsWayAsideAndIsDone) {
                                   HasSubstr("pyxkit.json is not a file; kept as")));
 }
 
-// In a folder that takes no writes the pipe stays, and neither the read nor the write waits on it.
-TEST_F(Files, ANonFileThatCannotBeSetAsideIsNeverWaitedOnAndSaysSoOnce) {
-  constexpr uid_t kNobody = 65534;  // permissions do not bind root
+// In a folder that takes no writes the pipe stays, and neither the read nor the write waits on it. It cannot
+// be read, so the reader says so, in its own line.
+TEST_F(Files, ANonFileThatCannotBeSetAsideIsNeverWaitedOnAndCannotBeRead) {
   Make(path_, Shape::Pipe);
   chmod(folder_.path().c_str(), 0555);
   const bool wasRoot = geteuid() == 0 && seteuid(kNobody) == 0;
-  EXPECT_EQ(ReadOwnFile(path_), std::nullopt);
-  EXPECT_THAT(lines_, ElementsAre(path_ + " is not a file, and cannot be set aside: Permission denied"));
+  EXPECT_THAT(
+      [&] { ReadOwnFile(path_); },
+      ThrowsMessage<std::system_error>(path_ + " is not a file, and cannot be set aside: Permission denied"));
   EXPECT_THROW(AppendToFile(path_, "one\n"), std::system_error);
   EXPECT_THROW(WriteFile(path_, "{}"), std::system_error);
   EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
   chmod(folder_.path().c_str(), 0700);
-  EXPECT_EQ(lines_.size(), 1u);
+  EXPECT_THAT(lines_, IsEmpty());
   EXPECT_TRUE(Taken(path_));
+}
+
+// Another user's file, say from a run through sudo, is not damaged: it is not moved, and its reader is told
+// that it is there, so that nothing is written over it.
+TEST_F(Files, AFileThatCannotBeReadIsToldApartFromAMissingOneAndLeftAlone) {
+  if (geteuid() != 0) GTEST_SKIP() << "another user's file is made as root";
+  WriteFile(path_, R"({"idfv":"theirs"})");
+  chmod(path_.c_str(), 0600);
+  chmod(folder_.path().c_str(), 0777);
+  ASSERT_EQ(seteuid(kNobody), 0);
+  EXPECT_THAT([&] { ReadOwnFile(path_); },
+              ThrowsMessage<std::system_error>("cannot read " + path_ + ": Permission denied"));
+  EXPECT_EQ(ReadOwnFile(folder_.PathOf("missing")), std::nullopt);
+  EXPECT_EQ(seteuid(0), 0);
+  EXPECT_THAT(lines_, IsEmpty());
+  EXPECT_EQ(ReadFile(path_), R"({"idfv":"theirs"})");
+  EXPECT_FALSE(Taken(path_ + ".damaged"));
+}
+
+// A sparse file that claims gigabytes would stall the launch and could take all the memory there is. None of
+// the game's own files is ever that large, so it is damaged.
+TEST_F(Files, AnOwnFileLargerThanItsLimitIsSetAsideUnreadWithOneLine) {
+  const struct {
+    std::uintmax_t size;
+    std::size_t limit;
+    bool read;
+  } kCases[] = {
+      {3ull << 30, kOwnFileLimit, false},
+      {kOwnFileLimit + 1, kOwnFileLimit, false},
+      {kOwnFileLimit, kOwnFileLimit, true},
+      {11, 10, false},
+      {10, 10, true},
+  };
+  for (const auto& [size, limit, read] : kCases) {
+    SCOPED_TRACE(testing::Message() << size << " bytes, of " << limit);
+    std::filesystem::remove_all(folder_.path());
+    std::filesystem::create_directory(folder_.path());
+    lines_.clear();
+    WriteFile(path_, "");
+    std::filesystem::resize_file(path_, size);
+    const auto text = ReadOwnFile(path_, limit);
+    EXPECT_EQ(text.has_value(), read);
+    if (read) {
+      EXPECT_EQ(text->size(), size);
+      EXPECT_THAT(lines_, IsEmpty());
+      continue;
+    }
+    EXPECT_THAT(lines_,
+                ElementsAre(fmt::format(
+                    "{} is larger than {} bytes, more than the game ever writes there; kept as {}.damaged",
+                    path_, limit, path_)));
+    EXPECT_FALSE(Taken(path_));
+    EXPECT_EQ(std::filesystem::file_size(path_ + ".damaged"), size) << "kept whole";
+  }
 }
 
 }  // namespace
