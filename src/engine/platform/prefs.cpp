@@ -200,10 +200,17 @@ void ClearTheNewStoresName(const std::string& path) {
   RemoveNewStore(path);
 }
 
+/// Why a store that cannot be written to is left where it is: another program has it open, and may be
+/// writing to it.
+struct InUse : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 /// For a store that was read whole but cannot be written to, in a folder that does take writes. What it held
 /// goes into a new store made beside it; then it is set aside and the new store takes its
 /// place. Returns the name that it was set aside as. Throws `std::runtime_error`, with nothing moved, when
-/// the folder takes no writes (read-only or full), so that no new store can be made there.
+/// the folder takes no writes (read-only or full), so that no new store can be made there, and `InUse` when
+/// another program has the store open.
 std::string CarryIntoANewStore(const std::string& path) {
   Store& store = Global<Store>();
   const std::string made = path + kNewStore;
@@ -228,6 +235,10 @@ std::string CarryIntoANewStore(const std::string& path) {
   // database goes first, so that the new store takes its place from the moment that it has gone, even if a
   // kill comes before its log follows it.
   store.file.reset();
+  if (PrefsFile::InUse(path)) {
+    RemoveNewStore(path);
+    throw InUse(path + " is in use by another program");
+  }
   const std::string aside = FreeDamagedName(path);
   try {
     Rename(path, aside);
@@ -249,9 +260,32 @@ std::string CarryIntoANewStore(const std::string& path) {
   return aside;
 }
 
+/// Where the store that left its log, index or journal behind was set aside: of the "damaged" names up to the
+/// first free one, which is where it went, the one whose database was renamed last and that has none of them.
+/// The first free name when there is none.
+std::string WhereTheStoreWentAside(const std::string& path) {
+  std::string found;
+  std::pair<time_t, long> renamed;
+  for (int copy = 1;; ++copy) {
+    const std::string aside = copy == 1 ? path + ".damaged" : fmt::format("{}.damaged{}", path, copy);
+    if (std::ranges::none_of(kStoreFiles, [&](const char* suffix) { return Taken(aside + suffix); }))
+      return found.empty() ? aside : found;
+    struct stat database {};
+    if (lstat(aside.c_str(), &database) != 0 || !S_ISREG(database.st_mode) ||
+        std::ranges::any_of(std::span(kStoreFiles).subspan(1),
+                            [&](const char* suffix) { return Taken(aside + suffix); }))
+      continue;
+    const std::pair changed(database.st_ctim.tv_sec, database.st_ctim.tv_nsec);  // a rename is a change
+    if (found.empty() || changed > renamed) {
+      found = aside;
+      renamed = changed;
+    }
+  }
+}
+
 /// A kill between setting a store aside and putting the new one in its place leaves the new one beside it,
 /// and maybe the log of the one set aside, or its index or journal, which would be read into the new one
-/// beside them: they are set aside first.
+/// beside them: they are set aside first, with the store that they belong to.
 void FinishCarryingOver(const std::string& path) {
   std::error_code ignored;
   if (Taken(path) || !std::filesystem::is_regular_file(path + kNewStore, ignored)) return;
@@ -260,7 +294,8 @@ void FinishCarryingOver(const std::string& path) {
     if (Taken(path + suffix)) left.push_back(suffix);
   try {
     if (!left.empty()) {
-      const std::string aside = SetAside(path, left);
+      const std::string aside = WhereTheStoreWentAside(path);
+      Rename(path, aside, left);
       std::string were, now;
       for (const char* suffix : left) {
         were += fmt::format("{}{}{}", were.empty() ? "" : ", ", path, suffix);
@@ -366,6 +401,8 @@ void Open(const std::string& path) {
       return Log::Error(fmt::format(
           "{}; kept as {}, and {}", stuck, aside,
           store.values.empty() ? "the store starts afresh" : "what it held goes on in a new store"));
+    } catch (const InUse& error) {
+      unsaved = error.what();
     } catch (const std::runtime_error& error) {
       unsaved = fmt::format("{}, {}", stuck, error.what());
     }

@@ -30,9 +30,10 @@ void Flush();
 /// store, or one with a folder or another non-file in place of its database, is set aside under the first
 /// free "damaged" name and started afresh; a non-file in place of its log, the log's index or its journal is
 /// set aside alone. A store that can be read whole but not written to, in a folder that takes writes, is set
-/// aside too, and what it held goes on in a new store. A store that another program holds past a moment's
-/// wait, or that this user may not read, is left as it is, and so is a folder that takes no writes: then the
-/// game plays on unsaved with what could be read. Each of these is logged in one line.
+/// aside too, and what it held goes on in a new store, unless another program has it open. A store that
+/// another program holds past a moment's wait or has open, or that this user may not read, is left as it is,
+/// and so is a folder that takes no writes: then the game plays on unsaved with what could be read. Each of
+/// these is logged in one line. A link in place of the database leads to the store.
 void Open(const std::string& path);
 
 /// Ends the frame's transaction. What could not be written is kept, and tried again by later commits.

@@ -47,10 +47,43 @@ const char* ThroughTheFolder() {
   return name;
 }
 
+/// `path`, with the links in place of its last part followed as the system follows them, so that the log and
+/// its index are made beside the file itself, where every other program looks for them. A link that leads
+/// nowhere is left as it is, and fails to open.
+std::string FollowLinks(std::filesystem::path path) {
+  for (int hop = 0; hop < 40; ++hop) {  // as many as the system follows
+    std::error_code notALink;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, notALink);
+    if (notALink) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path.string();
+}
+
+// The database keeps its locks from this offset on, in the page that it never uses for data, and the log's
+// index from this one on.
+constexpr off_t kDatabaseLocks = 0x40000000;
+constexpr off_t kIndexLocks = 120;
+
+/// Some lock lies on `name` from `from` on, whoever holds it: a lock of this program's own descriptors counts
+/// too. False when there is no such file.
+bool Locked(const std::string& name, off_t from) {
+  const int file = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) return false;
+  struct flock lock {};
+  lock.l_type = F_WRLCK;  // which any lock would stand in the way of
+  lock.l_whence = SEEK_SET;
+  lock.l_start = from;
+  lock.l_len = 0;  // to the end, and beyond
+  const bool held = fcntl(file, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+  close(file);
+  return held;
+}
+
 }  // namespace
 
-PrefsFile::Folder::Folder(const std::string& path) : name_(path) {
-  const std::filesystem::path file(path);
+PrefsFile::Folder::Folder(const std::string& path) : path_(FollowLinks(path)), name_(path_) {
+  const std::filesystem::path file(path_);
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   descriptor_ = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) return;
@@ -66,7 +99,9 @@ PrefsFile::Folder::Folder(const std::string& path) : name_(path) {
 }
 
 PrefsFile::Folder::Folder(Folder&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), name_(std::move(other.name_)) {}
+    : path_(std::move(other.path_)),
+      descriptor_(std::exchange(other.descriptor_, -1)),
+      name_(std::move(other.name_)) {}
 
 PrefsFile::Folder::~Folder() {
   if (descriptor_ >= 0) close(descriptor_);
@@ -107,13 +142,23 @@ class PrefsFile::Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
-// A full disk has no room for the log's shared index, which an exclusive connection does without; a read-only
-// one cannot even have the log. What is stored can be read on both. Only the last way in can pass over a log,
-// and a bad page that the log or a journal may mend proves nothing, so such a read never calls it damaged.
-PrefsFile::PrefsFile(const std::string& path)
-    : path_(path), folder_(path), database_(nullptr, sqlite3_close) {
+// A full disk has no room for the log's shared index, which an exclusive connection does without, and an
+// index that this user may only read leaves the log's connection read-only where an exclusive one can write;
+// a read-only database cannot even have the log. What is stored can be read on each. Only the last way in can
+// pass over a log, and a bad page that the log or a journal may mend proves nothing, so such a read never
+// calls it damaged.
+PrefsFile::PrefsFile(const std::string& path) : folder_(path), database_(nullptr, sqlite3_close) {
   const std::string uri = "file:" + PercentEncode(folder_.name());
-  if (TryConnect(uri, "PRAGMA journal_mode = WAL")) return;
+  if (TryConnect(uri, "PRAGMA journal_mode = WAL")) {
+    if (sqlite3_db_readonly(database_.get(), "main") == 1 || !RefusesWrites()) return;
+    try {
+      if (TryConnect(uri, "PRAGMA locking_mode = EXCLUSIVE") && !RefusesWrites()) return;
+    } catch (const Error&) {
+      // held, say: then the log's connection reads what it can
+    }
+    Connect(uri, "PRAGMA journal_mode = WAL");
+    return;
+  }
   if (TryConnect(uri, "PRAGMA locking_mode = EXCLUSIVE")) return;
   immutable_ = true;
   try {
@@ -125,12 +170,17 @@ PrefsFile::PrefsFile(const std::string& path)
 }
 
 PrefsFile::PrefsFile(const std::string& path, AsItLiesTag)
-    : path_(path), folder_(path), database_(nullptr, sqlite3_close) {
+    : folder_(path), database_(nullptr, sqlite3_close) {
   immutable_ = true;
   Connect("file:" + PercentEncode(folder_.name()) + "?immutable=1", "");
 }
 
 PrefsFile PrefsFile::AsItLies(const std::string& path) { return PrefsFile(path, AsItLiesTag{}); }
+
+bool PrefsFile::InUse(const std::string& path) {
+  const std::string file = FollowLinks(path);
+  return Locked(file, kDatabaseLocks) || Locked(file + "-shm", kIndexLocks);
+}
 
 bool PrefsFile::ReadOnly() {
   if (immutable_ || sqlite3_db_readonly(database_.get(), "main") == 1) return true;
@@ -150,7 +200,7 @@ bool PrefsFile::Whole() const {
   if (!immutable_) return true;
   for (const char* suffix : {"-wal", "-journal"}) {
     std::error_code error;
-    const auto size = std::filesystem::file_size(path_ + suffix, error);
+    const auto size = std::filesystem::file_size(folder_.path() + suffix, error);
     if (error ? error != std::errc::no_such_file_or_directory : size > 0) return false;
   }
   return true;
@@ -217,6 +267,15 @@ void PrefsFile::Write(const PrefValues& values, const PrefKeys& changed, bool sy
     sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+bool PrefsFile::RefusesWrites() {
+  sqlite3_busy_timeout(database_.get(), 0);  // a write held up is not refused: `ReadOnly` waits for it
+  const int code = sqlite3_exec(database_.get(), "BEGIN IMMEDIATE; COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(database_.get(), kBusyWaitMilliseconds);
+  if (code == SQLITE_OK) return false;
+  sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  return (code & 0xff) == SQLITE_READONLY;
 }
 
 void PrefsFile::Execute(const char* sql) {

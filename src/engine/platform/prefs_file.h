@@ -35,6 +35,11 @@ class PrefsFile {
   /// holds. Never writes.
   static PrefsFile AsItLies(const std::string& path);
 
+  /// Some connection holds a lock on the store at `path`: it has the store open, or is writing to it. Ask
+  /// only while this program has no connection of its own to it, whose locks would count, and would be let go
+  /// of.
+  static bool InUse(const std::string& path);
+
   PrefValues ReadAll();
 
   /// Stores the `changed` keys in one transaction; those that `values` lacks are deleted.
@@ -52,15 +57,19 @@ class PrefsFile {
   /// Open while the database is: the name that the database is opened by goes through it.
   class Folder {
    public:
+    /// The folder of the file that `path` leads to, through the links in place of its last part.
     explicit Folder(const std::string& path);
     Folder(Folder&& other) noexcept;
     ~Folder();
-    /// A name for `path` short enough for the database whatever the folder's length, or `path` itself.
+    /// The file that `path` leads to, beside which the log and its index lie.
+    const std::string& path() const { return path_; }
+    /// A name for it short enough for the database whatever the folder's length, or `path()` itself.
     const std::string& name() const { return name_; }
     /// What to open `name` with.
     const char* vfs() const;
 
    private:
+    std::string path_;
     int descriptor_ = -1;
     std::string name_;
   };
@@ -70,9 +79,10 @@ class PrefsFile {
   PrefsFile(const std::string& path, AsItLiesTag);
   bool TryConnect(const std::string& uri, const char* setUp);
   void Connect(const std::string& uri, const char* setUp);
+  /// A write is refused as read-only, not merely held up.
+  bool RefusesWrites();
   void Execute(const char* sql);
 
-  std::string path_;
   Folder folder_;  // declared before the database, which it outlives
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
   bool immutable_ = false;

@@ -320,20 +320,92 @@ TEST_F(StorageTest, AStoreThatThisUserMayNotReadIsLeftWhereItIsAndPlayedOnUnsave
   }
 }
 
+// The index is built again from the log, so it is no damage, and the store needs none when it holds the
+// database alone: nothing is moved, and the progress goes on.
+TEST_F(StorageTest, ALogIndexThatThisUserMayNotWriteLeavesTheStoreServing) {
+  if (geteuid() != 0) GTEST_SKIP() << "another user's index cannot be made";
+  for (const mode_t mode : {0644, 0600}) {
+    SCOPED_TRACE(fmt::format("an index of another user with mode {:o}", mode));
+    StartInAnEmptyFolder();
+    StoreGems(1);
+    StoreGemsInTheLog(2);
+    LeaveTheStore("-shm", mode, true);
+    ASSERT_EQ(seteuid(kNobody), 0);
+
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 2);
+    EXPECT_EQ(linesLogged_, 0) << lastLine_;
+    Prefs::SetInt("gems", 5);
+    Prefs::Commit();
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 5);
+    EXPECT_EQ(linesLogged_, 0) << lastLine_;
+    EXPECT_THAT(FilesInTheFolder(), testing::IsSubsetOf({"prefs.db", "prefs.db-wal", "prefs.db-shm"}));
+
+    EXPECT_EQ(seteuid(0), 0);
+  }
+}
+
+// Its log and index are beside the file that it leads to, where other programs look for them, and the link
+// stays a link.
+TEST_F(StorageTest, AStoreReachedThroughALinkKeepsItsProgressAndIsSavedThroughIt) {
+  const struct {
+    const char* shape;
+    std::string target;  // as the link names it
+  } kCases[] = {
+      {"a link to a store elsewhere", folder_.PathOf("elsewhere/real.db")},
+      {"a relative link", "elsewhere/real.db"},
+      {"a link to a link", "second-link"},
+  };
+  const std::string real = folder_.PathOf("elsewhere/real.db");
+  for (const auto& [shape, target] : kCases) {
+    SCOPED_TRACE(shape);
+    StartInAnEmptyFolder();
+    std::filesystem::create_directory(folder_.PathOf("elsewhere"));
+    PrefsFile(real).Write({{"gems", std::int64_t{1}}}, {"gems"}, true);
+    {
+      OtherProgram other(real);
+      other.KeepTheLog();
+      other.Run("UPDATE prefs SET value = 2 WHERE key = 'gems'");
+    }
+    if (target == "second-link") std::filesystem::create_symlink(real, folder_.PathOf("second-link"));
+    std::filesystem::create_symlink(target, path_);
+
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 2) << "the log beside the store is read";
+    EXPECT_EQ(linesLogged_, 0) << lastLine_;
+    Prefs::SetInt("gems", 5);
+    Prefs::Commit();
+    EXPECT_TRUE(std::filesystem::exists(real + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path_ + "-wal")));
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 5);
+    EXPECT_EQ(linesLogged_, 0) << lastLine_;
+    globals_.reset();
+    EXPECT_TRUE(std::filesystem::is_symlink(path_));
+    EXPECT_EQ(StoredGems(PrefsFile(real).ReadAll()), 5);
+  }
+}
+
 // It is not damaged, and it may be in the middle of a write: no file is moved or written, and the game plays
 // on unsaved with what can be read. When the other program holds it whole, that is the database file without
 // its log, which still holds the last commit.
+// Nor is it carried into a new store when this user may only read it.
 TEST_F(StorageTest, AStoreThatAnotherProgramHoldsIsLeftWhereItIsAndPlayedOnUnsaved) {
+  const bool root = geteuid() == 0;
   const struct {
     const char* shape;
     bool exclusive;
+    bool readOnly;  // a store left by a run as root, played as another user
     int gemsRead;
   } kCases[] = {
-      {"a write under way", false, 2},
-      {"an exclusive lock", true, 1},
+      {"a write under way", false, false, 2},
+      {"an exclusive lock", true, false, 1},
+      {"a write under way in a store that this user may only read", false, true, 2},
   };
-  for (const auto& [shape, exclusive, gemsRead] : kCases) {
+  for (const auto& [shape, exclusive, readOnly, gemsRead] : kCases) {
     SCOPED_TRACE(shape);
+    if (readOnly && !root) continue;  // cannot be made
     StartInAnEmptyFolder();
     StoreGems(1);
     auto other = std::make_unique<OtherProgram>(path_);
@@ -348,6 +420,8 @@ TEST_F(StorageTest, AStoreThatAnotherProgramHoldsIsLeftWhereItIsAndPlayedOnUnsav
     }
     const auto database = ReadFile(path_);
     const auto log = ReadFile(path_ + "-wal");
+    if (readOnly) LeaveTheStore("", 0644, true);
+    const bool wasRoot = readOnly && seteuid(kNobody) == 0;
 
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("gems"), gemsRead);
@@ -358,6 +432,7 @@ TEST_F(StorageTest, AStoreThatAnotherProgramHoldsIsLeftWhereItIsAndPlayedOnUnsav
     for (int frame = 0; frame < 300; ++frame) Prefs::Commit();
     EXPECT_EQ(linesLogged_, 1);
     globals_.reset();
+    EXPECT_TRUE(!wasRoot || seteuid(0) == 0);
     EXPECT_EQ(ReadFile(path_), database);
     EXPECT_EQ(ReadFile(path_ + "-wal"), log);
     EXPECT_THAT(FilesInTheFolder(), testing::IsSubsetOf({"prefs.db", "prefs.db-wal", "prefs.db-shm"}));
@@ -370,32 +445,49 @@ TEST_F(StorageTest, AStoreThatAnotherProgramHoldsIsLeftWhereItIsAndPlayedOnUnsav
 }
 
 // A kill between setting the old store aside and putting the new one in its place loses nothing, even when it
-// comes before the old store's log has followed it: that log is never read into the new store.
+// comes before the old store's log has followed it: that log is never read into the new store, and joins the
+// store that it was left by, whatever older ones lie beside it.
 TEST_F(StorageTest, ANewStoreThatAKillKeptFromItsPlaceTakesItAtTheNextLaunch) {
-  for (const bool logLeftBehind : {false, true}) {
-    SCOPED_TRACE(logLeftBehind ? "with the old log left behind" : "with all of the old store set aside");
+  const struct {
+    const char* shape;
+    bool logLeftBehind;
+    const char* older;  // a store set aside before, if any
+    const char* setAsideAs;
+  } kCases[] = {
+      {"with all of the old store set aside", false, nullptr, ".damaged"},
+      {"with the old log left behind", true, nullptr, ".damaged"},
+      {"with the old log left behind, after an older store", true, ".damaged", ".damaged2"},
+      {"with the old log left behind, before an older store", true, ".damaged2", ".damaged"},
+  };
+  for (const auto& [shape, logLeftBehind, older, setAsideAs] : kCases) {
+    SCOPED_TRACE(shape);
     StartInAnEmptyFolder();
+    if (older) WriteFile(path_ + older, "an older one");
     StoreGems(1);
     StoreGemsInTheLog(2);
     PrefsFile(path_ + ".new").Write({{"gems", std::int64_t{5}}}, {"gems"}, true);
+    const std::string aside = path_ + setAsideAs;
     for (const char* suffix : {"", "-wal", "-shm"})
-      if (suffix[0] == '\0' || !logLeftBehind)
-        std::filesystem::rename(path_ + suffix, path_ + ".damaged" + suffix);
+      if (suffix[0] == '\0' || !logLeftBehind) std::filesystem::rename(path_ + suffix, aside + suffix);
 
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("gems"), 5);
     EXPECT_EQ(linesLogged_, logLeftBehind ? 1 : 0);
     EXPECT_FALSE(std::filesystem::exists(path_ + ".new"));
     if (logLeftBehind) {
-      EXPECT_THAT(lastLine_,
-                  HasSubstr("left by the store set aside before; kept as " + path_ + ".damaged2-wal"));
-      EXPECT_TRUE(std::filesystem::exists(path_ + ".damaged2-wal"));
+      EXPECT_THAT(lastLine_, HasSubstr("left by the store set aside before; kept as " + aside + "-wal"));
     }
     Prefs::SetInt("gems", 6);
     Prefs::Commit();
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("gems"), 6);
     EXPECT_EQ(linesLogged_, 0);
+
+    globals_.reset();
+    EXPECT_EQ(StoredGems(PrefsFile(aside).ReadAll()), 2) << "the store set aside is whole with its log";
+    if (older) {
+      EXPECT_EQ(ReadFile(path_ + older), "an older one");
+    }
   }
 }
 
