@@ -149,9 +149,17 @@ void AppendToFile(const std::string& path, std::string_view content) {
   throw error;
 }
 
+bool IsNoFile(const std::string& path) {
+  if (!Taken(path)) return false;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) return true;
+  if (error) return error == std::errc::too_many_symbolic_link_levels;
+  return !std::filesystem::is_regular_file(status);
+}
+
 void SetAsideWhatIsNoFile(const std::string& path) {
-  std::error_code ignored;
-  if (Taken(path) && !std::filesystem::is_regular_file(path, ignored)) SetAside(path, "is not a file");
+  if (IsNoFile(path)) SetAside(path, "is not a file");
 }
 
 std::optional<std::string> ReadOwnFile(const std::string& path, std::size_t limit) {

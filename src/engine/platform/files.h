@@ -27,6 +27,11 @@ void AppendToFile(const std::string& path, std::string_view content);
 /// `std::system_error` when the folder does not let it go.
 void SetAsideWhatIsNoFile(const std::string& path);
 
+/// A folder, a pipe, a link to nothing or a loop of links is there, where no file could be read or written. A
+/// link that this user may not follow is none of these: what it leads to cannot be read, and stays where it
+/// is.
+bool IsNoFile(const std::string& path);
+
 /// The most that one of the game's own small files can hold: more is none that the game wrote.
 inline constexpr std::size_t kOwnFileLimit = 4 << 20;
 

@@ -18,6 +18,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "engine/platform/prefs_file.h"
 
 namespace rimshot::Prefs {
@@ -112,29 +113,32 @@ std::string SetAside(const std::string& path, std::span<const char* const> suffi
   return aside;
 }
 
-/// A folder, a pipe or a link to nothing where one of the store's files belongs could never be written to.
-/// In place of the database, the store is damaged. In place of the log, its index or the journal, only that
-/// is set aside: none of them can have held anything that the database lacks, so the progress goes on. Throws
-/// `std::runtime_error` when the folder does not let it go.
+/// A non-file where one of the store's files belongs could never be written to. In place of the database,
+/// the store is damaged. In place of the log, its index or the journal, which lie beside the store that the
+/// database's name leads to, only that is set aside: none of them can have held anything that the database
+/// lacks, so the progress goes on. Throws `std::runtime_error` when the folder does not let it go.
 void SetAsideWhatIsNoFile(const std::string& path) {
-  std::vector<const char*> odd;
-  for (const char* suffix : kStoreFiles) {
-    std::error_code ignored;
-    const std::string name = path + suffix;
-    if (Taken(name) && !std::filesystem::is_regular_file(name, ignored)) odd.push_back(suffix);
-  }
-  if (odd.empty()) return;
-  const bool damaged = *odd.front() == '\0';
   std::string aside;
-  try {
-    aside = damaged ? SetAside(path) : SetAside(path, odd);
-  } catch (const std::system_error& stuck) {
-    throw std::runtime_error(fmt::format("{}{} is not a file, and {}", path, odd.front(), stuck.what()));
-  }
-  if (damaged)
+  if (IsNoFile(path)) {
+    try {
+      aside = SetAside(path);
+    } catch (const std::system_error& stuck) {
+      throw std::runtime_error(fmt::format("{} is not a file, and {}", path, stuck.what()));
+    }
     return Log::Error(fmt::format("the preferences are damaged ({} is not a file); kept as {}", path, aside));
+  }
+  const std::string store = PrefsFile::Target(path);
+  std::vector<const char*> odd;
+  for (const char* suffix : std::span(kStoreFiles).subspan(1))
+    if (IsNoFile(store + suffix)) odd.push_back(suffix);
+  if (odd.empty()) return;
+  try {
+    aside = SetAside(store, odd);
+  } catch (const std::system_error& stuck) {
+    throw std::runtime_error(fmt::format("{}{} is not a file, and {}", store, odd.front(), stuck.what()));
+  }
   for (const char* suffix : odd)
-    Log::Error(fmt::format("{}{} is not a file; kept as {}{}", path, suffix, aside, suffix));
+    Log::Error(fmt::format("{}{} is not a file; kept as {}{}", store, suffix, aside, suffix));
 }
 
 void LoadOrStartAfresh(const std::string& path) {
@@ -157,12 +161,11 @@ void LoadOrStartAfresh(const std::string& path) {
 /// The first of the store's files that this user may not read, and why; empty when there is none. The log's
 /// index is left out: it can be built again from the log.
 std::string Unreadable(const std::string& path) {
-  for (const char* suffix : {"", "-wal", "-journal"}) {
-    const std::string name = path + suffix;
-    if (!Taken(name)) continue;
+  const std::string store = PrefsFile::Target(path);
+  for (const std::string& name : {store, store + "-wal", store + "-journal"}) {
     const int file = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file >= 0) {
-      close(file);
+    if (file >= 0 || errno == ENOENT) {
+      if (file >= 0) close(file);
       continue;
     }
     const std::string why = std::generic_category().message(errno);
@@ -187,11 +190,8 @@ void RemoveNewStore(const std::string& path) {
 void ClearTheNewStoresName(const std::string& path) {
   const std::string made = path + kNewStore;
   std::vector<const char*> odd;
-  for (const char* suffix : kStoreFiles) {
-    std::error_code ignored;
-    if (Taken(made + suffix) && !std::filesystem::is_regular_file(made + suffix, ignored))
-      odd.push_back(suffix);
-  }
+  for (const char* suffix : kStoreFiles)
+    if (IsNoFile(made + suffix)) odd.push_back(suffix);
   if (!odd.empty()) {
     const std::string aside = SetAside(made, odd);
     for (const char* suffix : odd)
@@ -377,7 +377,16 @@ void Open(const std::string& path) {
     unsaved = error.what();
   }
   std::string stuck;  // why the store cannot serve as it is
-  if (const std::string unreadable = Unreadable(path); !unreadable.empty()) {
+  if (!unsaved.empty()) {
+    // A non-file stayed among the store's files: the database would open it as its log or journal, and a pipe
+    // would hold the launch for good. What the database holds can be read without either.
+    if (IsNoFile(path)) {
+      store.file.reset();
+      store.values.clear();
+    } else {
+      ReadAsItLies(path);
+    }
+  } else if (const std::string unreadable = Unreadable(path); !unreadable.empty()) {
     if (unsaved.empty()) unsaved = unreadable;
     ReadAsItLies(path);
   } else {

@@ -177,6 +177,8 @@ PrefsFile::PrefsFile(const std::string& path, AsItLiesTag)
 
 PrefsFile PrefsFile::AsItLies(const std::string& path) { return PrefsFile(path, AsItLiesTag{}); }
 
+std::string PrefsFile::Target(const std::string& path) { return FollowLinks(path); }
+
 bool PrefsFile::InUse(const std::string& path) {
   const std::string file = FollowLinks(path);
   return Locked(file, kDatabaseLocks) || Locked(file + "-shm", kIndexLocks);

@@ -40,6 +40,9 @@ class PrefsFile {
   /// of.
   static bool InUse(const std::string& path);
 
+  /// Where `path` leads, through any links: the store's log, index and journal lie beside it.
+  static std::string Target(const std::string& path);
+
   PrefValues ReadAll();
 
   /// Stores the `changed` keys in one transaction; those that `values` lacks are deleted.

@@ -133,6 +133,19 @@ TEST_F(Files, AFileThatCannotBeReadIsToldApartFromAMissingOneAndLeftAlone) {
   EXPECT_THAT(lines_, IsEmpty());
   EXPECT_EQ(ReadFile(path_), R"({"idfv":"theirs"})");
   EXPECT_FALSE(Taken(path_ + ".damaged"));
+
+  // Nor is a link that this user may not follow one that leads nowhere.
+  const std::string locked = folder_.PathOf("locked"), link = folder_.PathOf("link.json");
+  std::filesystem::create_directory(locked);
+  WriteFile(locked + "/theirs.json", "{}");
+  chmod(locked.c_str(), 0700);
+  std::filesystem::create_symlink(locked + "/theirs.json", link);
+  ASSERT_EQ(seteuid(kNobody), 0);
+  EXPECT_THAT([&] { ReadOwnFile(link); }, ThrowsMessage<std::system_error>(HasSubstr("Permission denied")));
+  EXPECT_EQ(seteuid(0), 0);
+  EXPECT_THAT(lines_, IsEmpty());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_FALSE(Taken(link + ".damaged"));
 }
 
 // A sparse file that claims gigabytes would stall the launch and could take all the memory there is. None of

@@ -387,6 +387,52 @@ TEST_F(StorageTest, AStoreReachedThroughALinkKeepsItsProgressAndIsSavedThroughIt
   }
 }
 
+// The log, its index and the journal lie beside the store that the link leads to, and are looked at there.
+TEST_F(StorageTest, ANonFileBesideTheStoreThatALinkLeadsToIsSetAsideThere) {
+  const std::string real = folder_.PathOf("elsewhere/real.db");
+  std::filesystem::create_directory(folder_.PathOf("elsewhere"));
+  PrefsFile(real).Write({{"gems", std::int64_t{1}}}, {"gems"}, true);
+  std::filesystem::create_directory(real + "-wal");
+  std::filesystem::create_symlink(real, path_);
+
+  Relaunch();
+  EXPECT_EQ(Prefs::GetInt("gems"), 1);
+  EXPECT_EQ(linesLogged_, 1);
+  EXPECT_THAT(lastLine_, HasSubstr(real + "-wal is not a file; kept as " + real + ".damaged-wal"));
+  Prefs::SetInt("gems", 5);
+  Prefs::Commit();
+  Relaunch();
+  EXPECT_EQ(Prefs::GetInt("gems"), 5);
+  EXPECT_EQ(linesLogged_, 0) << lastLine_;
+  EXPECT_TRUE(std::filesystem::is_symlink(path_));
+}
+
+// A link that this user may not follow is no link to nothing: the store it leads to stays where it is, and so
+// does the link.
+TEST_F(StorageTest, AStoreBehindALinkThatThisUserMayNotFollowIsLeftWhereItIs) {
+  if (geteuid() != 0) GTEST_SKIP() << "a folder that the test may not enter needs another user";
+  const std::string locked = folder_.PathOf("locked");
+  std::filesystem::create_directory(locked);
+  PrefsFile(locked + "/real.db").Write({{"gems", std::int64_t{1}}}, {"gems"}, true);
+  std::filesystem::create_symlink(locked + "/real.db", path_);
+  LeaveTheStore("", 0644, false);
+  ASSERT_EQ(chown(locked.c_str(), 0, 0), 0);
+  chmod(locked.c_str(), 0700);
+  const auto files = FilesInTheFolder();
+  ASSERT_EQ(seteuid(kNobody), 0);
+
+  Relaunch();
+  EXPECT_EQ(Prefs::GetInt("gems"), 0);
+  EXPECT_EQ(linesLogged_, 1);
+  EXPECT_THAT(lastLine_,
+              AllOf(HasSubstr(locked + "/real.db cannot be read"), EndsWith("; progress will not be saved")));
+
+  EXPECT_EQ(seteuid(0), 0);
+  globals_.reset();
+  EXPECT_THAT(FilesInTheFolder(), testing::UnorderedElementsAreArray(files)) << "nothing was moved";
+  EXPECT_EQ(StoredGems(PrefsFile(locked + "/real.db").ReadAll()), 1);
+}
+
 // It is not damaged, and it may be in the middle of a write: no file is moved or written, and the game plays
 // on unsaved with what can be read. When the other program holds it whole, that is the database file without
 // its log, which still holds the last commit.
@@ -565,6 +611,32 @@ TEST_F(StorageTest, AReadOnlyFolderIsReadWhereItCanBeAndPlayedOnUnsaved) {
     EXPECT_FALSE(std::filesystem::exists(path_ + ".damaged")) << "nothing was moved";
     EXPECT_FALSE(std::filesystem::exists(path_ + ".new")) << "nor left behind";
   }
+}
+
+// The database would open a pipe in place of its log, and wait on it for good. A user is who the database
+// asks about, so the launch runs as another user whole, in a process of its own that ends if it is held.
+TEST_F(StorageTest, APipeBesideTheStoreInAFolderThatTakesNoWritesNeverHoldsTheLaunch) {
+  if (geteuid() != 0) GTEST_SKIP() << "a folder that takes no writes binds no root";
+  StoreGems(1);
+  globals_.reset();
+  ASSERT_EQ(mkfifo((path_ + "-wal").c_str(), 0644), 0);
+  chmod((path_ + "-wal").c_str(), 0644);
+  chmod(folder_.path().c_str(), 0755);
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(30);
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+    Relaunch();
+    const bool played = Prefs::GetInt("gems") == 1 && linesLogged_ == 1 &&
+                        lastLine_.find("prefs.db-wal is not a file") != std::string::npos;
+    _exit(played ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status)) << "held until the alarm";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not played on what the database holds, with one line";
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path_ + "-wal")))
+      << "nothing was moved";
 }
 
 TEST_F(StorageTest, AStoreKilledMidWriteHoldsWholeFramesOnly) {
