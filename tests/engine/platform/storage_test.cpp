@@ -95,6 +95,25 @@ class StorageTest : public testing::Test, public Object {
 
   static constexpr uid_t kNobody = 65534;
 
+  /// A store as a run of another user, or a chmod, may leave it: its file `suffix` with `mode`, and root's
+  /// own when `rootsOwn`.
+  struct LeftBehind {
+    const char* shape;
+    const char* suffix;
+    mode_t mode;
+    bool rootsOwn;
+  };
+
+  /// Stores 1 gem, and 2 in the log beside it, as a killed run leaves one. False when this user cannot leave
+  /// the store so.
+  bool StoreInTheLogBeforeLeaving(const LeftBehind& left) {
+    if (left.rootsOwn && geteuid() != 0) return false;
+    StartInAnEmptyFolder();
+    StoreGems(1);
+    StoreGemsInTheLog(2);
+    return true;
+  }
+
   std::vector<std::string> FilesInTheFolder() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
@@ -226,28 +245,23 @@ TEST_F(StorageTest, ANonFileAmongTheStoresFilesIsSetAsideAndTheStoreServesAgain)
 TEST_F(StorageTest, AStoreThatCannotServeInAFolderThatCanIsSetAsideAndItsProgressGoesOn) {
   const bool root = geteuid() == 0;
   const struct {
-    const char* shape;
-    const char* suffix;
-    mode_t mode;
-    bool rootsOwn;
+    LeftBehind left;
     bool folderForTheNewStore;
   } kCases[] = {
-      {"a read-only store", "", 0444, false, false},
-      {"a store left by a run as root", "", 0644, true, false},
-      {"a log left by a run as root", "-wal", 0644, true, false},
-      {"a read-only store, and a folder where the new one goes", "", 0444, false, true},
+      {{"a read-only store", "", 0444, false}, false},
+      {{"a store left by a run as root", "", 0644, true}, false},
+      {{"a log left by a run as root", "-wal", 0644, true}, false},
+      {{"a read-only store, and a folder where the new one goes", "", 0444, false}, true},
   };
-  for (const auto& [shape, suffix, mode, rootsOwn, folderForTheNewStore] : kCases) {
-    SCOPED_TRACE(shape);
-    if (rootsOwn && !root) continue;  // cannot be made
-    StartInAnEmptyFolder();
-    StoreGems(1);
-    StoreGemsInTheLog(2);  // a log beside it, as a killed run leaves one
+  for (const auto& [left, folderForTheNewStore] : kCases) {
+    SCOPED_TRACE(left.shape);
+    if (!StoreInTheLogBeforeLeaving(left)) continue;
     if (folderForTheNewStore) {
       std::filesystem::create_directory(path_ + ".new");
       WriteFile(path_ + ".new/inside", "kept");
     }
-    LeaveTheStore(suffix, mode, rootsOwn);
+    LeaveTheStore(left.suffix, left.mode, left.rootsOwn);
+    const char* const suffix = left.suffix;
     const bool wasRoot = root && seteuid(kNobody) == 0;
 
     Relaunch();
@@ -279,25 +293,19 @@ TEST_F(StorageTest, AStoreThatCannotServeInAFolderThatCanIsSetAsideAndItsProgres
 TEST_F(StorageTest, AStoreThatThisUserMayNotReadIsLeftWhereItIsAndPlayedOnUnsaved) {
   const bool root = geteuid() == 0;
   const struct {
-    const char* shape;
-    const char* suffix;
-    mode_t mode;
-    bool rootsOwn;
+    LeftBehind left;
     int gemsRead;
     const char* why;
   } kCases[] = {
-      {"a store of another user", "", 0600, true, 0, "cannot be read: it is another user's"},
-      {"a log of another user", "-wal", 0600, true, 1, "cannot be read: it is another user's"},
-      {"a store that its owner may not read", "", 0000, false, 0, "cannot be read (Permission denied)"},
+      {{"a store of another user", "", 0600, true}, 0, "cannot be read: it is another user's"},
+      {{"a log of another user", "-wal", 0600, true}, 1, "cannot be read: it is another user's"},
+      {{"a store that its owner may not read", "", 0000, false}, 0, "cannot be read (Permission denied)"},
   };
-  for (const auto& [shape, suffix, mode, rootsOwn, gemsRead, why] : kCases) {
-    SCOPED_TRACE(shape);
-    if (rootsOwn && !root) continue;  // cannot be made
-    StartInAnEmptyFolder();
-    StoreGems(1);
-    StoreGemsInTheLog(2);
-    LeaveTheStore(suffix, mode, rootsOwn);
-    const std::string odd = path_ + suffix;
+  for (const auto& [left, gemsRead, why] : kCases) {
+    SCOPED_TRACE(left.shape);
+    if (!StoreInTheLogBeforeLeaving(left)) continue;
+    LeaveTheStore(left.suffix, left.mode, left.rootsOwn);
+    const std::string odd = path_ + left.suffix;
     const auto files = FilesInTheFolder();
     const bool wasRoot = root && seteuid(kNobody) == 0;
 
